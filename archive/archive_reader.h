@@ -12,10 +12,14 @@ enum class OpenOutcome {
   NewCatalog,   // no archive there: empty "plyty" and "kat"
   OlderLayout,  // not an ".sfa" path: handed to the import of older catalogs
   Damaged,      // unpacked what could be; the user was told and the archive copied aside
+  Incomplete,   // the catalog could not be unpacked whole and the user was told; the archive is
+                // left as it is and the folder keeps its unpack mark, so it is never packed over
 };
 
-/// Makes the catalog folder and the photo folder and fills them from the archive. A damaged
-/// archive is unpacked as far as it goes, copied to archivePath + ".damaged" and reported.
+/// Makes the catalog folder and the photo folder and fills them from the archive. The catalog
+/// folder carries the unpack mark (kUnpackPendingFile) until every member is written; only an
+/// unpack that completed removes it. A damaged archive is unpacked as far as it goes, copied to
+/// archivePath + ".damaged" and reported.
 OpenOutcome ReadArchive(const OpenArchiveRequest& arguments, ArchiveProgress& progress);
 
 /// Where a damaged archive is copied before anything can overwrite it.

@@ -15,6 +15,7 @@
 #include "common/empty_folder.h"
 #include "common/file_descriptor.h"
 #include "common/file_ops.h"
+#include "common/fresh_file.h"
 #include "common/path_text.h"
 #include "common/text_file.h"
 
@@ -25,18 +26,18 @@ constexpr char kTemporarySuffix[] = ".saving";
 
 int LineCount(const std::string& file) { return static_cast<int>(ReadLinesOrEmpty(file).size()); }
 
-std::int64_t SizeOf(const std::string& file) {
-  const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat info {};
-  if (!fd.valid() || ::fstat(fd.get(), &info) != 0) return 0;
-  return info.st_size;
-}
-
 void AddIfPresent(std::vector<Member>& members, const std::string& folder, std::string name) {
   std::string path = folder + name;
   if (!FileExists(path)) return;
-  const std::int64_t size = SizeOf(path);
-  members.push_back({std::move(name), std::move(path), size});
+  Member member{std::move(name), std::move(path), 0, {}};
+  const FileDescriptor fd(::open(member.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat info {};
+  if (!fd.valid() || ::fstat(fd.get(), &info) != 0) {
+    member.unreadable = LastSystemError();
+  } else {
+    member.size = info.st_size;
+  }
+  members.push_back(std::move(member));
 }
 
 // The older layouts in the archive's folder are moved aside, so that a catalog already
@@ -48,9 +49,11 @@ void MoveOlderCatalogsAside(const std::string& archiveFolder) {
   }
 }
 
-// The failure of one step of a save, with the system's reason.
+// The failure of one step of a save, with the system's reason and the catalog file that could
+// not be read, when it was one.
 struct SaveError {
   std::error_code reason;
+  std::string file = {};
 };
 
 // Writes the container through the compressor: header, then each member's record and bytes.
@@ -92,15 +95,15 @@ class ContainerWriter {
     const RecordBytes record = EncodeRecord(member.name, static_cast<std::uint32_t>(member.size));
     put(record.data(), record.size());
     if (member.size == 0) return;
-    const FileDescriptor in(::open(member.path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!in.valid()) throw SaveError{LastSystemError()};
+    const FileDescriptor in(::open(member.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!in.valid()) throw SaveError{LastSystemError(), member.path};
     std::int64_t left = member.size;
     while (left > 0) {
       const auto want = static_cast<std::size_t>(std::min<std::int64_t>(left, buffer_.size()));
       const ssize_t got = ReadFully(in.get(), buffer_.data(), want);
-      if (got < 0) throw SaveError{LastSystemError()};
+      if (got < 0) throw SaveError{LastSystemError(), member.path};
       if (static_cast<std::size_t>(got) < want) {
-        throw SaveError{std::make_error_code(std::errc::io_error)};
+        throw SaveError{std::make_error_code(std::errc::io_error), member.path};
       }
       put(buffer_.data(), want);
       left -= got;
@@ -148,6 +151,17 @@ SaveOutcome WriteArchive(const SaveArchiveRequest& arguments, ArchiveProgress& p
     if (arguments.photosInside) RemoveFolderTree(photoFolder);
   };
 
+  const int language = arguments.languageIndex;
+  if (PathExists(catalogFolder + kUnpackPendingFile)) {
+    progress.reportError(NotOpenedWholeText(arguments.archivePath, catalogFolder, language));
+    return SaveOutcome::Failed;
+  }
+  // A folder without a disc list holds no catalog (it could not be made, or was removed): it
+  // must never replace an archive.
+  if (!PathExists(catalogFolder + kDiscListFile)) {
+    closeFolders();
+    return SaveOutcome::NothingToSave;
+  }
   const int discs = LineCount(catalogFolder + kDiscListFile);
   const int categories = LineCount(catalogFolder + kCategoryListFile);
   // An empty catalog makes no archive on a first run, but an emptied one must replace the
@@ -157,7 +171,6 @@ SaveOutcome WriteArchive(const SaveArchiveRequest& arguments, ArchiveProgress& p
     return SaveOutcome::NothingToSave;
   }
 
-  const int language = arguments.languageIndex;
   progress.setTexts(LibraryText(kPleaseWait, language), LibraryText(kSavingArchive, language));
   MoveOlderCatalogsAside(archiveFolder);
   const std::vector<Member> members =
@@ -166,8 +179,9 @@ SaveOutcome WriteArchive(const SaveArchiveRequest& arguments, ArchiveProgress& p
   const std::string temporaryArchive = arguments.archivePath + kTemporarySuffix;
   try {
     for (const Member& member : members) {
+      if (member.unreadable) throw SaveError{member.unreadable, member.path};
       if (member.size > std::numeric_limits<std::int32_t>::max()) {
-        throw SaveError{std::make_error_code(std::errc::file_too_large)};
+        throw SaveError{std::make_error_code(std::errc::file_too_large), member.path};
       }
     }
     MakeFolders(archiveFolder);
@@ -181,8 +195,7 @@ SaveOutcome WriteArchive(const SaveArchiveRequest& arguments, ArchiveProgress& p
 
     // The container is compressed as it is written, into a new file beside the archive that
     // replaces it only once it is complete on the disk.
-    FileDescriptor out(
-        ::open(temporaryArchive.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    FileDescriptor out = CreateFreshFile(temporaryArchive);
     if (!out.valid()) throw SaveError{LastSystemError()};
     DeflateOptions options;
     options.syncTarget = true;
@@ -203,7 +216,8 @@ SaveOutcome WriteArchive(const SaveArchiveRequest& arguments, ArchiveProgress& p
     progress.processMessages();
   } catch (const SaveError& error) {
     DeleteFileAt(temporaryArchive);
-    progress.reportError(SaveFailedText(arguments.archivePath, error.reason.message(), language));
+    progress.reportError(
+        SaveFailedText(arguments.archivePath, error.file, error.reason.message(), language));
     return SaveOutcome::Failed;
   }
 

@@ -6,6 +6,7 @@
 
 #include "archive/zlib_stream.h"
 #include "common/file_descriptor.h"
+#include "common/fresh_file.h"
 
 namespace spinfolio::archive {
 namespace {
@@ -58,14 +59,34 @@ void BackgroundFileWriter::write(std::string_view bytes) {
   }
 }
 
-void BackgroundFileWriter::finish() {
+std::optional<FileWriteFailure> BackgroundFileWriter::finish() {
   push({});  // an empty task closes the current file
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return tasks_.empty() && !busy_; });
+  return failure_;
+}
+
+bool BackgroundFileWriter::failed() {
+  const std::lock_guard lock(mutex_);
+  return failure_.has_value();
+}
+
+void BackgroundFileWriter::fail(const std::string& file, std::error_code reason) {
+  const std::lock_guard lock(mutex_);
+  if (!failure_) failure_ = FileWriteFailure{file, reason};
 }
 
 void BackgroundFileWriter::run() {
   FileDescriptor file;
+  std::string path;  // of the open file
+  bool failed = false;
+  const auto closeFile = [&] {
+    if (!file.valid()) return;
+    if (const std::error_code error = file.close()) {
+      fail(path, error);
+      failed = true;
+    }
+  };
   for (;;) {
     Task task;
     {
@@ -76,14 +97,27 @@ void BackgroundFileWriter::run() {
       tasks_.pop_front();
       busy_ = true;
     }
-    if (!task.path.empty()) {
-      file =
-          FileDescriptor(::open(task.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    } else if (task.buffer < 0) {
-      file = FileDescriptor();
-    }
-    if (task.buffer >= 0 && file.valid()) {
-      WriteFully(file.get(), buffers_[static_cast<std::size_t>(task.buffer)].get(), task.size);
+    if (!failed) {
+      if (!task.path.empty()) {
+        closeFile();
+        if (!failed) {
+          path = std::move(task.path);
+          file = CreateFreshFile(path);
+          if (!file.valid()) {
+            fail(path, LastSystemError());
+            failed = true;
+          }
+        }
+      } else if (task.buffer < 0) {
+        closeFile();
+      }
+      if (task.buffer >= 0 && file.valid() &&
+          !WriteFully(file.get(), buffers_[static_cast<std::size_t>(task.buffer)].get(),
+                      task.size)) {
+        fail(path, LastSystemError());
+        failed = true;
+        file = FileDescriptor();
+      }
     }
     {
       const std::lock_guard lock(mutex_);

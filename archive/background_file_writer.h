@@ -5,17 +5,27 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 namespace spinfolio::archive {
 
+/// A file that could not be created, written or closed, and the system's reason.
+struct FileWriteFailure {
+  std::string file;
+  std::error_code reason;
+};
+
 /// Creates and writes files on a thread of its own, so that unpacking decompresses while the
 /// file system makes the many small files of a catalog. Memory stays bounded: the bytes wait in
 /// a fixed number of buffers, and a caller that gets ahead waits for one to come free.
-/// Files that cannot be created or written are passed over, as the unpacking asks.
+/// Files are created afresh, never through a link at their path. Every create, write and close
+/// is checked: after the first failure nothing more is written, and finish tells which file
+/// failed and why.
 class BackgroundFileWriter {
  public:
   BackgroundFileWriter();
@@ -28,8 +38,10 @@ class BackgroundFileWriter {
   void startFile(std::string path);
   /// Bytes for the current file; copied before the call returns.
   void write(std::string_view bytes);
-  /// Returns once every file handed over is written and closed.
-  void finish();
+  /// Returns once every file handed over is written and closed; the first failure, if any.
+  std::optional<FileWriteFailure> finish();
+  /// Whether a file has failed so far; the caller may stop handing over more.
+  bool failed();
 
  private:
   struct Task {
@@ -40,6 +52,8 @@ class BackgroundFileWriter {
 
   void run();
   void push(Task task);
+  // On the writing thread: remembers the first failure.
+  void fail(const std::string& file, std::error_code reason);
 
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -48,6 +62,7 @@ class BackgroundFileWriter {
   std::vector<int> freeBuffers_;
   bool busy_ = false;
   bool stopping_ = false;
+  std::optional<FileWriteFailure> failure_;
   std::thread thread_;
 };
 

@@ -28,10 +28,11 @@ std::string DamageText(Damage damage, int languageIndex) {
     case Damage::ContainerCutShort:
       return english ? "the data end before all the files they list"
                      : "dane kończą się przed końcem zapisanych w nich plików";
-    case Damage::ReadError:
+    case Damage::CountWrong:
       break;
   }
-  return english ? "the file could not be read" : "nie można odczytać pliku";
+  return english ? "the number of files it lists does not match the files it holds"
+                 : "liczba zapisanych w nim plików nie zgadza się z jego zawartością";
 }
 
 }  // namespace
@@ -41,14 +42,29 @@ std::string LibraryText(int polishId, int languageIndex) {
   return found == Table().end() ? std::string() : found->second;
 }
 
-std::string SaveFailedText(const std::string& archivePath, const std::string& reason,
-                           int languageIndex) {
+std::string SaveFailedText(const std::string& archivePath, const std::string& file,
+                           const std::string& reason, int languageIndex) {
   if (English(languageIndex)) {
-    return "The archive \"" + archivePath + "\" could not be saved: " + reason +
+    const std::string which = file.empty() ? "" : "the file \"" + file + "\" could not be packed: ";
+    return "The archive \"" + archivePath + "\" could not be saved: " + which + reason +
            ".\nThe previous archive has been left unchanged and the catalog is kept.";
   }
-  return "Nie można zapisać archiwum \"" + archivePath + "\": " + reason +
+  const std::string which = file.empty() ? "" : "nie można spakować pliku \"" + file + "\": ";
+  return "Nie można zapisać archiwum \"" + archivePath + "\": " + which + reason +
          ".\nPoprzednie archiwum pozostało bez zmian, a katalog został zachowany.";
+}
+
+std::string NotOpenedWholeText(const std::string& archivePath, const std::string& catalogFolder,
+                               int languageIndex) {
+  if (English(languageIndex)) {
+    return "The catalog in \"" + catalogFolder +
+           "\" was not opened completely from its archive, so it is not saved over \"" +
+           archivePath + "\".\nYour archive was not changed.";
+  }
+  return "Katalog w \"" + catalogFolder +
+         "\" nie został całkowicie otwarty ze swojego archiwum, dlatego nie zostanie zapisany w "
+         "miejsce \"" +
+         archivePath + "\".\nTwoje archiwum nie zostało zmienione.";
 }
 
 std::string DamagedArchiveText(const std::string& archivePath, Damage damage,
@@ -58,14 +74,47 @@ std::string DamagedArchiveText(const std::string& archivePath, Damage damage,
     std::string text = "The archive \"" + archivePath + "\" is damaged: " + what +
                        ".\nEverything that could be read has been opened.";
     text += copied ? "\nA copy of the damaged archive has been kept as \"" + copyPath + "\"."
-                   : "\nThe damaged archive could not be copied to \"" + copyPath + "\".";
+                   : "\nThe damaged archive could not be copied to \"" + copyPath +
+                         "\", so the catalog is not saved over it.";
     return text;
   }
   std::string text = "Archiwum \"" + archivePath + "\" jest uszkodzone: " + what +
                      ".\nOtwarto wszystko, co dało się odczytać.";
   text += copied ? "\nKopię uszkodzonego archiwum zachowano jako \"" + copyPath + "\"."
-                 : "\nNie udało się skopiować uszkodzonego archiwum do \"" + copyPath + "\".";
+                 : "\nNie udało się skopiować uszkodzonego archiwum do \"" + copyPath +
+                       "\", dlatego katalog nie zostanie w nim zapisany.";
   return text;
+}
+
+std::string UnreadableArchiveText(const std::string& archivePath, const std::string& reason,
+                                  int languageIndex) {
+  if (English(languageIndex)) {
+    return "The archive \"" + archivePath + "\" cannot be read: " + reason +
+           ".\nIt was not changed, and the catalog opened in its place is not saved over it.";
+  }
+  return "Nie można odczytać archiwum \"" + archivePath + "\": " + reason +
+         ".\nArchiwum nie zostało zmienione, a katalog otwarty w jego miejsce nie zostanie w nim "
+         "zapisany.";
+}
+
+std::string NotARegularFileReason(int languageIndex) {
+  return English(languageIndex) ? "it is not a regular file" : "nie jest zwykłym plikiem";
+}
+
+std::string IncompleteUnpackText(const std::string& archivePath, const std::string& file,
+                                 const std::string& reason, int languageIndex) {
+  if (English(languageIndex)) {
+    return "The archive \"" + archivePath + "\" could not be opened completely: the file \"" +
+           file + "\" could not be written: " + reason +
+           ".\nYour archive was not changed. The catalog shows only what could be unpacked and "
+           "is not saved over the archive.\nFree some space, or choose another folder for "
+           "temporary files, and open the archive again.";
+  }
+  return "Nie udało się całkowicie otworzyć archiwum \"" + archivePath +
+         "\": nie można zapisać pliku \"" + file + "\": " + reason +
+         ".\nTwoje archiwum nie zostało zmienione. Katalog zawiera tylko to, co udało się "
+         "rozpakować, i nie zostanie zapisany w miejsce archiwum.\nZwolnij miejsce na dysku lub "
+         "wybierz inny folder plików tymczasowych i otwórz archiwum ponownie.";
 }
 
 }  // namespace spinfolio::archive

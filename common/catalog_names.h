@@ -10,6 +10,12 @@ namespace spinfolio {
 inline constexpr char kDiscListFile[] = "plyty";
 inline constexpr char kCategoryListFile[] = "kat";
 
+/// Lies in a catalog folder while an unpack into it has not completed: the program puts it there
+/// before asking the archive library to unpack, and the library removes it once every member is
+/// written. A folder that holds it does not hold the whole archive and is never packed over it.
+/// Its name is no catalog file's, so it is never packed itself.
+inline constexpr char kUnpackPendingFile[] = ".unpacking";
+
 std::string ContentFileName(int disc);      // "cd<N>", the content list of a disc
 std::string DescriptionFileName(int disc);  // "op<N>", a disc's description
 std::string MemberFileName(int category);   // "k<N>", the discs of a category

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "common/fresh_file.h"
+
 namespace spinfolio {
 namespace fs = std::filesystem;
 namespace {
@@ -48,12 +50,8 @@ std::error_code DeleteFileAt(const fs::path& path) {
 }
 
 std::error_code CopyFileTo(const fs::path& from, const fs::path& to, Replace replace) {
-  std::error_code error;
-  const auto options =
-      replace == Replace::Yes ? fs::copy_options::overwrite_existing : fs::copy_options::none;
-  if (replace == Replace::Yes) ClearAttributes(to);
-  fs::copy_file(from, to, options, error);
-  return error;
+  if (replace == Replace::No && PathExists(to)) return std::make_error_code(std::errc::file_exists);
+  return CopyToFreshFile(from, to);
 }
 
 std::error_code MoveFileTo(const fs::path& from, const fs::path& to, Replace replace) {

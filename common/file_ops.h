@@ -33,7 +33,9 @@ enum class Replace { No, Yes };
 std::error_code MoveFileTo(const std::filesystem::path& from, const std::filesystem::path& to,
                            Replace replace);
 
-/// Copies a file's bytes; without Replace::Yes an existing target makes the copy fail.
+/// Copies a file's bytes into a new file; without Replace::Yes an existing target makes the copy
+/// fail, with it whatever stands at the target (a read-only file, a link) is replaced, never
+/// written through.
 std::error_code CopyFileTo(const std::filesystem::path& from, const std::filesystem::path& to,
                            Replace replace);
 

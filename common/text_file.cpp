@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include "common/file_descriptor.h"
+#include "common/fresh_file.h"
 
 namespace spinfolio {
 Lines SplitLines(std::string_view bytes) {
@@ -91,7 +92,7 @@ std::error_code WriteBytes(const std::filesystem::path& file, std::string_view b
     ::unlink(temporary.c_str());
     return error;
   };
-  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  FileDescriptor fd = CreateFreshFile(temporary.string());
   if (!fd.valid()) return LastSystemError();
   if (!WriteFully(fd.get(), bytes.data(), bytes.size())) return fail(LastSystemError());
   if (auto error = fd.close()) return fail(error);
