@@ -60,7 +60,6 @@ int main(int argc, char** argv) {
   const spinfolio::SystemClock clock;
   spinfolio::StartContext context;
   context.programFolder = "/nonexistent/";
-  context.lockFile = "/nonexistent/lock";
   context.clock = &clock;
   context.dialogs = &dialogs;
   spinfolio::TForm1 form(std::move(context));

@@ -1,5 +1,7 @@
 #include "catalog/archive_binding.h"
 
+#include <sys/stat.h>
+
 #include "platform/runtime_library.h"
 
 namespace spinfolio {
@@ -28,6 +30,22 @@ LibraryCall WithEntry(const std::string& programFolder, const char* libraryFile,
 }
 
 }  // namespace
+
+ArchiveStamp ArchiveStamp::Of(const std::string& archivePath) {
+  ArchiveStamp stamp;
+  struct stat info {};
+  if (::stat(archivePath.c_str(), &info) != 0) return stamp;
+  const auto nanoseconds = [](const timespec& time) {
+    return std::int64_t{time.tv_sec} * 1000000000 + time.tv_nsec;
+  };
+  stamp.exists_ = true;
+  stamp.device_ = info.st_dev;
+  stamp.inode_ = info.st_ino;
+  stamp.size_ = info.st_size;
+  stamp.modified_ = nanoseconds(info.st_mtim);
+  stamp.changed_ = nanoseconds(info.st_ctim);
+  return stamp;
+}
 
 LibraryCall CallSaveArch(const std::string& programFolder, const SaveArchiveRequest& request) {
   return WithEntry<SaveArchFunction>(

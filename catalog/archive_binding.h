@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "common/archive_requests.h"
@@ -20,6 +21,24 @@ enum class LibraryCall {
   Done,            // the entry point was called
   LibraryMissing,  // the library file could not be loaded: the caller warns
   EntryMissing,    // the library lacks the entry point: nothing is reported
+};
+
+/// Which file stands at an archive path. A save writes a new file and renames it over the
+/// archive, so a stamp that differs after a save call shows that the archive was replaced.
+class ArchiveStamp {
+ public:
+  static ArchiveStamp Of(const std::string& archivePath);
+
+  bool exists() const { return exists_; }
+  bool operator==(const ArchiveStamp&) const = default;
+
+ private:
+  bool exists_ = false;
+  std::uint64_t device_ = 0;
+  std::uint64_t inode_ = 0;
+  std::int64_t size_ = 0;
+  std::int64_t modified_ = 0;  // nanoseconds
+  std::int64_t changed_ = 0;   // nanoseconds, status change
 };
 
 /// Packs the catalog folder into the archive (_SaveArch).

@@ -5,20 +5,54 @@
 #include <QComboBox>
 
 #include "catalog/archive_binding.h"
+#include "catalog/catalog_messages.h"
+#include "common/empty_folder.h"
+#include "platform/dialogs.h"
 #include "shell/form1.h"
 #include "shell/radio_group.h"
 
 namespace spinfolio {
 
 void TForm1::LoadCatalog() {
+  // Each run unpacks into a folder of its own, made new: a folder of another run, living or
+  // crashed, is never written over.
+  if (!catalogFolder_.exists()) {
+    if (const std::error_code error =
+            catalogFolder_.create(location_.TempRoot, location_.CatalogFolderName)) {
+      context_.dialogs->showMessage(
+          this,
+          CatalogFolderFailure(location_.TempRoot, location_.ArchivePath, error, languageIndex_));
+      return;
+    }
+    location_.CatalogFolderName = catalogFolder_.name();
+  }
+  if (const std::error_code error = catalogFolder_.markUnpackPending()) {
+    context_.dialogs->showMessage(
+        this,
+        CatalogFolderFailure(location_.TempRoot, location_.ArchivePath, error, languageIndex_));
+    return;
+  }
+  changedSinceSave_ = false;
   const OpenArchiveRequest request{location_.ArchivePath, location_.TempRoot,
                                    location_.CatalogFolderName, languageIndex_};
   const LibraryCall call = CallOpenArch(context_.programFolder, request);
   if (call == LibraryCall::LibraryMissing) warnMissingLibrary(kPackholdLibrary);
-  if (call == LibraryCall::Done) LoadCatalogLists();
+  if (call == LibraryCall::Done) {
+    LoadCatalogLists();
+  } else {
+    // Nothing was unpacked: no catalog is open, and the empty folder goes again.
+    RemoveFolderTree(location_.catalogFolder());
+  }
 }
 
-LibraryCall TForm1::SaveCatalog(bool closing) {
+bool TForm1::SaveCatalog(bool closing) {
+  // Without a folder there is no catalog, and the library leaves the archive as it is.
+  if (catalogFolder_.exists() && !catalogFolder_.unpackedWhole()) {
+    context_.dialogs->showMessage(
+        this,
+        NotSavedOverArchive(location_.ArchivePath, location_.catalogFolder(), languageIndex_));
+    return false;
+  }
   SaveArchiveRequest request;
   request.closeCatalog = closing;
   request.level = compressionLevel_;
@@ -28,12 +62,20 @@ LibraryCall TForm1::SaveCatalog(bool closing) {
   request.catalogFolderName = location_.CatalogFolderName;
   request.languageIndex = languageIndex_;
   request.photosInside = CheckBox8->isChecked();
+  // The library reports its own failures; a save shows in the archive being replaced.
+  const ArchiveStamp before = ArchiveStamp::Of(location_.ArchivePath);
   const LibraryCall call = CallSaveArch(context_.programFolder, request);
   if (call == LibraryCall::LibraryMissing) warnMissingLibrary(kPackholdLibrary);
-  return call;
+  if (call != LibraryCall::Done) return false;
+  const bool nothingToSave =
+      location_.DiscCount == 0 && location_.CategoryCount == 0 && !before.exists();
+  const bool saved = ArchiveStamp::Of(location_.ArchivePath) != before || nothingToSave;
+  if (saved) changedSinceSave_ = false;
+  return saved;
 }
 
 void TForm1::SaveAfterChange() {
+  changedSinceSave_ = true;
   if (RadioGroup1->itemIndex() != 1) return;
   setEnabled(false);
   SaveCatalog(false);

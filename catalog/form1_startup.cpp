@@ -11,6 +11,7 @@
 
 #include "catalog/archive_binding.h"
 #include "catalog/catalog_files.h"
+#include "catalog/catalog_messages.h"
 #include "catalog/startup_rules.h"
 #include "common/empty_folder.h"
 #include "common/file_ops.h"
@@ -47,7 +48,11 @@ TForm1::StartResult TForm1::FormCreate() {
   StartingScope starting(starting_);
   titleBase_ = Label2->text();
 
-  if (!instanceLock_.tryAcquire(context_.lockFile)) {
+  // The lock lies in the settings folder, which every login of the same user sees.
+  settingsFolder_ = PrepareSettingsFolder(UserConfigFolder(), context_.programFolder);
+  const std::string lockFile = settingsFolder_ + InstanceLock::kFileName;
+  const InstanceLock::Result lock = instanceLock_.tryAcquire(lockFile);
+  if (lock.state == InstanceLock::State::Held) {
     context_.dialogs->showMessage(
         this, {QStringLiteral("Program already started"), QStringLiteral("Spinfolio"),
                MessageIcon::None, MessageButtons::Ok});
@@ -56,7 +61,6 @@ TForm1::StartResult TForm1::FormCreate() {
   }
 
   location_.CatalogFolderName = CatalogFolderNameAt(context_.clock->now());
-  settingsFolder_ = PrepareSettingsFolder(UserConfigFolder(), context_.programFolder);
   const std::string systemTemp = SystemTempFolder();
   location_.TempRoot = systemTemp;
   location_.DiscCount = 0;
@@ -67,6 +71,10 @@ TForm1::StartResult TForm1::FormCreate() {
   const SettingsContext settingsContext{systemTemp, settingsFolder_, backdropPresent};
   applyStartupSettings(ReadStartupSettings(ini, settingsContext, CodePage::System()),
                        backdropPresent);
+  // Told once the language is known. Each copy still works in a catalog folder of its own.
+  if (lock.state == InstanceLock::State::Unusable) {
+    context_.dialogs->showMessage(this, InstanceLockFailure(lockFile, lock.error, languageIndex_));
+  }
 
   const bool versionCheckPresent = LibraryPresent(context_.programFolder, kVersionCheckLibrary);
   CheckBox6->setVisible(versionCheckPresent);
@@ -142,18 +150,42 @@ void TForm1::applyStartupSettings(const StartupSettings& settings, bool backdrop
 
 void TForm1::openChosenArchive(IniFile& ini) {
   location_.ArchivePath = ReadArchivePathSetting(ini, settingsFolder_, CodePage::System());
-  if (!context_.arguments.isEmpty()) {
-    const std::string argument = QFile::encodeName(context_.arguments.constFirst()).toStdString();
-    if (IsArchiveArgument(argument)) {
-      location_.ArchivePath = argument;
+  takeArchiveArgument(ini);
+  const ArchiveChoice choice = ChooseArchive(location_.ArchivePath, settingsFolder_);
+  location_.ArchivePath = choice.archivePath;
+  if (reopenLeftoverCatalog()) {
+    // The leftover is saved into its own archive, which then stays the archive path.
+    if (choice.storeArchivePath || location_.ArchivePath != choice.archivePath) {
       storeArchivePath(ini);
     }
+    return;
   }
-  const ArchiveChoice choice = ChooseArchive(location_.ArchivePath, settingsFolder_);
   location_.ArchivePath = choice.pathToOpen;
   LoadCatalog();
   location_.ArchivePath = choice.archivePath;
+  catalogFolder_.noteArchive(location_.ArchivePath);
   if (choice.storeArchivePath) storeArchivePath(ini);
+}
+
+void TForm1::takeArchiveArgument(IniFile& ini) {
+  if (context_.arguments.isEmpty()) return;
+  const std::string argument = QFile::encodeName(context_.arguments.constFirst()).toStdString();
+  switch (ClassifyArchiveArgument(argument)) {
+    case ArgumentKind::Archive:
+      location_.ArchivePath = AbsolutePath(argument);
+      storeArchivePath(ini);
+      break;
+    case ArgumentKind::Missing:
+      context_.dialogs->showMessage(
+          this, ArchiveArgumentRefusal(argument, RefusedArgument::Missing, languageIndex_));
+      break;
+    case ArgumentKind::NotAFile:
+      context_.dialogs->showMessage(
+          this, ArchiveArgumentRefusal(argument, RefusedArgument::NotAFile, languageIndex_));
+      break;
+    case ArgumentKind::Ignored:
+      break;
+  }
 }
 
 void TForm1::storeArchivePath(IniFile& ini) {
@@ -219,15 +251,17 @@ void TForm1::FormClose() {
   if (closed_) return;
   closed_ = true;
   writeExitSettings();
+  DestroyDiscInfo();
   hide();
-  const std::string catalogFolder = location_.catalogFolder();
-  if (RadioGroup1->itemIndex() == 0) {
-    // A closing save removes the folders itself. When it could not run, or left the catalog
-    // folder behind because packing failed, the folders hold the only copy of the user's data
-    // and are kept.
-    if (SaveCatalog(true) != LibraryCall::Done || FolderExists(catalogFolder)) return;
-  }
-  RemoveFolderTree(catalogFolder);
+  // A catalog that was not unpacked whole holds less than its archive: unchanged, it is just
+  // removed. A closing save removes the folders itself; when it is refused, could not run or
+  // failed, the folders hold the only copy of the user's changes and are kept, to be offered
+  // back at the next start.
+  const bool whole = !catalogFolder_.exists() || catalogFolder_.unpackedWhole();
+  const bool mustSave =
+      whole ? RadioGroup1->itemIndex() == 0 || changedSinceSave_ : changedSinceSave_;
+  if (mustSave && !SaveCatalog(true)) return;
+  RemoveFolderTree(location_.catalogFolder());
   if (CheckBox8->isChecked()) RemoveFolderTree(location_.PhotoFolder);
 }
 

@@ -1,5 +1,9 @@
 #include "catalog/startup_rules.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "catalog/settings.h"
 #include "common/file_ops.h"
 #include "platform/folders.h"
@@ -21,8 +25,22 @@ std::string PrepareSettingsFolder(const std::optional<std::string>& userConfigFo
   return folder;
 }
 
-bool IsArchiveArgument(const std::string& argument) {
-  return !argument.empty() && FileExists(argument) && LowerCaseExtension(argument) == ".sfa";
+ArgumentKind ClassifyArchiveArgument(const std::string& argument) {
+  if (argument.empty()) return ArgumentKind::Ignored;
+  const bool archiveName = LowerCaseExtension(argument) == ".sfa";
+  struct stat info {};
+  if (::stat(argument.c_str(), &info) != 0) {
+    return archiveName ? ArgumentKind::Missing : ArgumentKind::Ignored;
+  }
+  if (!S_ISREG(info.st_mode)) return ArgumentKind::NotAFile;
+  return archiveName ? ArgumentKind::Archive : ArgumentKind::Ignored;
+}
+
+std::string AbsolutePath(const std::string& path) {
+  if (path.starts_with('/')) return path;
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
 }
 
 ArchiveChoice ChooseArchive(const std::string& archivePath, const std::string& settingsFolder) {

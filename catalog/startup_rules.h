@@ -16,9 +16,18 @@ std::string CatalogFolderNameAt(const QDateTime& start);
 std::string PrepareSettingsFolder(const std::optional<std::string>& userConfigFolder,
                                   const std::string& programFolder);
 
-/// A command-line argument names an archive to open: an existing file whose extension,
-/// lower-cased, is ".sfa".
-bool IsArchiveArgument(const std::string& argument);
+/// What start-up makes of its first command-line argument.
+enum class ArgumentKind {
+  Archive,   // an existing regular file (or a link to one) whose extension, lower-cased, is ".sfa"
+  Ignored,   // empty, or a regular file of another extension
+  Missing,   // an ".sfa" path where nothing exists: refused with a message
+  NotAFile,  // a folder, a pipe, a device or a socket, whatever its name: refused with a message
+};
+ArgumentKind ClassifyArchiveArgument(const std::string& argument);
+
+/// A relative path made absolute against the working folder, with "." and ".." parts folded, so
+/// that it names the same file from any later working folder; an absolute path as it is.
+std::string AbsolutePath(const std::string& path);
 
 /// Which archive start-up opens, and the archive path that holds afterwards.
 struct ArchiveChoice {

@@ -2,38 +2,19 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-
-#include "common/file_ops.h"
-#include "platform/folders.h"
 
 namespace spinfolio {
 
-InstanceLock::~InstanceLock() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-std::string InstanceLock::DefaultLockFile() {
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && FolderExists(runtime)) {
-    return WithTrailingSlash(runtime) + "spinfolio.lock";
+InstanceLock::Result InstanceLock::tryAcquire(const std::string& lockFile) {
+  if (fd_.valid()) return {State::Taken, {}};
+  FileDescriptor fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (!fd.valid()) return {State::Unusable, LastSystemError()};
+  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return {State::Held, {}};
+    return {State::Unusable, LastSystemError()};
   }
-  return "/tmp/spinfolio-" + std::to_string(::getuid()) + ".lock";
-}
-
-bool InstanceLock::tryAcquire(const std::string& lockFile) {
-  if (fd_ >= 0) return true;  // already held by this object
-  const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return true;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const bool held = errno == EWOULDBLOCK;
-    ::close(fd);
-    return !held;
-  }
-  fd_ = fd;
-  return true;
+  fd_ = std::move(fd);
+  return {State::Taken, {}};
 }
 
 }  // namespace spinfolio

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <system_error>
+
+#include "common/file_descriptor.h"
 
 namespace spinfolio {
 
@@ -8,20 +11,25 @@ namespace spinfolio {
 /// lives and released by the system when the process ends, however it ends.
 class InstanceLock {
  public:
-  InstanceLock() = default;
-  InstanceLock(const InstanceLock&) = delete;
-  InstanceLock& operator=(const InstanceLock&) = delete;
-  ~InstanceLock();
+  /// The lock file's name; it lies in the settings folder, which every login of the same user
+  /// sees, whatever its runtime folder.
+  static constexpr char kFileName[] = "spinfolio.lock";
 
-  /// "spinfolio.lock" in $XDG_RUNTIME_DIR, else "/tmp/spinfolio-<uid>.lock".
-  static std::string DefaultLockFile();
+  enum class State {
+    Taken,     // this is the only running copy
+    Held,      // another copy holds the lock
+    Unusable,  // the lock file could not be opened: no way to tell
+  };
+  struct Result {
+    State state = State::Unusable;
+    std::error_code error;  // why the file could not be opened
+  };
 
-  /// False when another copy holds the lock. When the lock file cannot be opened at all there is
-  /// no way to tell, and the program is let run.
-  bool tryAcquire(const std::string& lockFile);
+  /// Takes the lock on the file; a lock already held by this object is taken again.
+  Result tryAcquire(const std::string& lockFile);
 
  private:
-  int fd_ = -1;
+  FileDescriptor fd_;
 };
 
 }  // namespace spinfolio

@@ -66,7 +66,6 @@ int RunSpinfolio(int argc, char** argv) {
   StartContext context;
   context.programFolder = ExecutableFolder();
   context.arguments = QApplication::arguments().mid(1);
-  context.lockFile = InstanceLock::DefaultLockFile();
   context.clock = &clock;
   context.dialogs = &dialogs;
   TForm1 form(std::move(context));

@@ -7,6 +7,7 @@
 
 #include "acquire/drive_list.h"
 #include "catalog/archive_binding.h"
+#include "catalog/catalog_folder.h"
 #include "catalog/catalog_location.h"
 #include "catalog/settings.h"
 #include "common/text_file.h"
@@ -41,7 +42,6 @@ enum class CategoryMove;
 struct StartContext {
   std::string programFolder;  // where the libraries lie; ends in "/"
   QStringList arguments;      // the command-line arguments after the program's name
-  std::string lockFile;       // marks the running copy
   const Clock* clock = nullptr;
   Dialogs* dialogs = nullptr;
   DriveSources driveSources;  // where the drive list finds the system's drives
@@ -69,10 +69,17 @@ class TForm1 final : public QWidget {
   void LoadCatalogLists();
 
   // The archive.
+  /// Unpacks the archive into a catalog folder of this run (made when the run holds none) and
+  /// fills the lists from it.
   void LoadCatalog();
-  /// Packs the catalog; tells whether the library was there to do it.
-  LibraryCall SaveCatalog(bool closing);
+  /// Packs the catalog; true when the archive now holds it (or there was nothing to save).
+  /// A catalog that was not unpacked whole is never packed over its archive: the user is told.
+  bool SaveCatalog(bool closing);
   void SaveAfterChange();
+  /// The catalog folder holds the whole of its archive (nothing failed while unpacking).
+  bool catalogUnpackedWhole() const { return catalogFolder_.unpackedWhole(); }
+  /// Something changed since the archive last received the catalog.
+  bool changedSinceSave() const { return changedSinceSave_; }
 
   // Options.
   void RadioGroup1Click();
@@ -232,6 +239,12 @@ class TForm1 final : public QWidget {
   // Start-up and shut-down helpers.
   void applyStartupSettings(const StartupSettings& settings, bool backdropPresent);
   void openChosenArchive(IniFile& ini);
+  /// An archive named on the command line becomes the archive path; one that cannot be opened
+  /// is refused with a message.
+  void takeArchiveArgument(IniFile& ini);
+  /// Offers the catalog folders that earlier runs left behind, newest first; true when one was
+  /// opened in place of the archive. Those not taken are moved aside.
+  bool reopenLeftoverCatalog();
   void storeArchivePath(IniFile& ini);
   ExitSettings exitSettings() const;
   void writeExitSettings();
@@ -244,6 +257,8 @@ class TForm1 final : public QWidget {
   StartContext context_;
   InstanceLock instanceLock_;
   CatalogLocation location_;
+  CatalogFolder catalogFolder_;    // the folder of location_.CatalogFolderName, held by this run
+  bool changedSinceSave_ = false;  // the catalog changed after the archive last received it
   std::string settingsFolder_;
   QString titleBase_;
   int compressionLevel_ = 0;

@@ -1,6 +1,10 @@
 #include "catalog/startup_rules.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "common/file_ops.h"
 #include "tests/support/temp_dir.h"
@@ -17,19 +21,33 @@ TEST(StartupRules, CatalogFolderNameIsTheStartMinute) {
   EXPECT_EQ(CatalogFolderNameAt({QDate(2027, 1, 2), QTime(3, 4)}), "spinfoliotemp_202701020304/");
 }
 
-TEST(StartupRules, ArchiveArgumentsByLowerCasedExtension) {
+TEST(StartupRules, ArchiveArgumentsByLowerCasedExtensionAndKind) {
   TempDir dir;
   for (const char* name : {"a.sfa", "B.SFA", "c.Sfa", "d.txt", "e.sfa.bak", "sfa"}) {
     WriteFile(dir / name, "x");
   }
   MakeFolders(dir / "folder.sfa");
-  const std::pair<std::string, bool> cases[] = {
-      {dir / "a.sfa", true},        {dir / "B.SFA", true},       {dir / "c.Sfa", true},
-      {dir / "d.txt", false},       {dir / "e.sfa.bak", false},  {dir / "sfa", false},
-      {dir / "missing.sfa", false}, {dir / "folder.sfa", false}, {"", false},
+  MakeFolders(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "pipe.sfa").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink((dir / "a.sfa").c_str(), (dir / "link.sfa").c_str()), 0);
+  using enum ArgumentKind;
+  const std::pair<std::string, ArgumentKind> cases[] = {
+      {dir / "a.sfa", Archive},       {dir / "B.SFA", Archive},       {dir / "c.Sfa", Archive},
+      {dir / "link.sfa", Archive},    {dir / "d.txt", Ignored},       {dir / "e.sfa.bak", Ignored},
+      {dir / "sfa", Ignored},         {dir / "missing.txt", Ignored}, {"", Ignored},
+      {dir / "missing.sfa", Missing}, {dir / "folder.sfa", NotAFile}, {dir / "folder", NotAFile},
+      {dir / "pipe.sfa", NotAFile},   {"/dev/null", NotAFile},
   };
-  for (const auto& [argument, taken] : cases)
-    EXPECT_EQ(IsArchiveArgument(argument), taken) << argument;
+  for (const auto& [argument, kind] : cases) {
+    EXPECT_EQ(ClassifyArchiveArgument(argument), kind) << argument;
+  }
+}
+
+TEST(StartupRules, RelativePathsBecomeAbsolute) {
+  const std::string cwd = std::filesystem::current_path().string();
+  EXPECT_EQ(AbsolutePath("cat.sfa"), cwd + "/cat.sfa");
+  EXPECT_EQ(AbsolutePath("./a/../cat.sfa"), cwd + "/cat.sfa");
+  EXPECT_EQ(AbsolutePath("/x//y/cat.sfa"), "/x//y/cat.sfa");
 }
 
 struct ChoiceCase {

@@ -1,11 +1,14 @@
-// Records its calls and does the least the program relies on: an unpack makes the catalog
-// folder with the files of SPINFOLIO_FAKE_CATALOG (or an empty catalog); a closing pack removes
-// the catalog folder, and the photo folder when photos go inside, unless
-// SPINFOLIO_FAKE_SAVE_FAILS is set.
+// Records its calls and does the least the program relies on. An unpack makes the catalog folder
+// with the files of SPINFOLIO_FAKE_CATALOG (or an empty catalog) and removes the unpack mark,
+// unless SPINFOLIO_FAKE_OPEN_FAILS is set. A pack of a catalog folder without the mark replaces
+// the archive with a file naming its discs (none is made for an empty catalog without an
+// archive), and a closing pack then removes the catalog folder, and the photo folder when photos
+// go inside; SPINFOLIO_FAKE_SAVE_FAILS makes every pack fail.
 
 #include <filesystem>
 #include <string>
 
+#include "common/catalog_names.h"
 #include "common/empty_folder.h"
 #include "common/file_ops.h"
 #include "common/text_file.h"
@@ -20,6 +23,17 @@ using spinfolio::fake::Text;
 std::string PhotoFolderOf(const std::string& archive) {
   std::filesystem::path path(archive);
   return (path.parent_path() / path.stem()).string() + "-graph/";
+}
+
+// Writes what stands for an archive: the disc list, replacing the archive by a rename as the
+// real library does. False when there is nothing to pack.
+bool PackCatalog(const std::string& folder, const std::string& archive) {
+  const auto discs = spinfolio::ReadLinesOrEmpty(folder + spinfolio::kDiscListFile);
+  const auto categories = spinfolio::ReadLinesOrEmpty(folder + spinfolio::kCategoryListFile);
+  if (discs.empty() && categories.empty() && !spinfolio::PathExists(archive)) return false;
+  const std::string saving = archive + ".saving";
+  return !spinfolio::WriteLines(saving, discs) &&
+         !spinfolio::MoveFileTo(saving, archive, spinfolio::Replace::Yes);
 }
 
 }  // namespace
@@ -38,8 +52,14 @@ __attribute__((visibility("default"))) void _SaveArch(int closeCatalog, int leve
   Record({"_SaveArch", closing ? "1" : "0", std::to_string(level), Text(title), Text(archivePath),
           Text(tempRoot), Text(catalogFolderName), std::to_string(languageIndex),
           photos ? "1" : "0"});
-  if (!closing || !Setting("SPINFOLIO_FAKE_SAVE_FAILS").empty()) return;
-  spinfolio::RemoveFolderTree(Text(tempRoot) + Text(catalogFolderName));
+  const std::string folder = Text(tempRoot) + Text(catalogFolderName);
+  if (!Setting("SPINFOLIO_FAKE_SAVE_FAILS").empty() ||
+      spinfolio::PathExists(folder + spinfolio::kUnpackPendingFile)) {
+    return;
+  }
+  PackCatalog(folder, Text(archivePath));
+  if (!closing) return;
+  spinfolio::RemoveFolderTree(folder);
   if (photos) spinfolio::RemoveFolderTree(PhotoFolderOf(Text(archivePath)));
 }
 
@@ -60,6 +80,9 @@ __attribute__((visibility("default"))) void _OpenArch(const char* archivePath, c
   }
   for (const char* name : {"plyty", "kat"}) {
     if (!spinfolio::FileExists(folder + name)) spinfolio::WriteLines(folder + name, {});
+  }
+  if (Setting("SPINFOLIO_FAKE_OPEN_FAILS").empty()) {
+    spinfolio::DeleteFileAt(folder + spinfolio::kUnpackPendingFile);
   }
 }
 

@@ -3,8 +3,6 @@
 #include "platform/instance_lock.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -13,53 +11,45 @@
 #include "tests/support/temp_dir.h"
 
 using namespace spinfolio;
-using spinfolio::test::FreshEnvironment;
 using spinfolio::test::TempDir;
 
 namespace {
+
+using State = InstanceLock::State;
 
 TEST(InstanceLockTest, SecondLockFailsWhileTheFirstLives) {
   TempDir dir;
   const std::string file = dir / "spinfolio.lock";
   auto first = std::make_unique<InstanceLock>();
-  ASSERT_TRUE(first->tryAcquire(file));
+  ASSERT_EQ(first->tryAcquire(file).state, State::Taken);
   EXPECT_TRUE(FileExists(file));
+  EXPECT_EQ(first->tryAcquire(file).state, State::Taken);
 
   InstanceLock second;
-  EXPECT_FALSE(second.tryAcquire(file));
-  EXPECT_FALSE(second.tryAcquire(file));
+  EXPECT_EQ(second.tryAcquire(file).state, State::Held);
+  EXPECT_EQ(second.tryAcquire(file).state, State::Held);
 
   first.reset();
-  EXPECT_TRUE(second.tryAcquire(file));
+  EXPECT_EQ(second.tryAcquire(file).state, State::Taken);
   InstanceLock third;
-  EXPECT_FALSE(third.tryAcquire(file));
+  EXPECT_EQ(third.tryAcquire(file).state, State::Held);
 }
 
 TEST(InstanceLockTest, LocksOnOtherFilesDoNotConflict) {
   TempDir dir;
   InstanceLock first;
   InstanceLock second;
-  EXPECT_TRUE(first.tryAcquire(dir / "one.lock"));
-  EXPECT_TRUE(second.tryAcquire(dir / "two.lock"));
+  EXPECT_EQ(first.tryAcquire(dir / "one.lock").state, State::Taken);
+  EXPECT_EQ(second.tryAcquire(dir / "two.lock").state, State::Taken);
 }
 
-TEST(InstanceLockTest, UnopenableLockFileLetsTheProgramRun) {
+TEST(InstanceLockTest, UnopenableLockFileSaysWhy) {
   TempDir dir;
   InstanceLock lock;
-  EXPECT_TRUE(lock.tryAcquire(dir / "missing/spinfolio.lock"));
+  const InstanceLock::Result result = lock.tryAcquire(dir / "missing/spinfolio.lock");
+  EXPECT_EQ(result.state, State::Unusable);
+  EXPECT_EQ(result.error, std::errc::no_such_file_or_directory);
   EXPECT_FALSE(PathExists(dir / "missing"));
-}
-
-TEST(InstanceLockTest, DefaultLockFileIsInTheRuntimeFolder) {
-  FreshEnvironment environment;
-  EXPECT_EQ(InstanceLock::DefaultLockFile(), environment.runtimeDir() + "spinfolio.lock");
-
-  ::setenv("XDG_RUNTIME_DIR", (environment.runtimeDir() + "missing").c_str(), 1);
-  EXPECT_EQ(InstanceLock::DefaultLockFile(),
-            "/tmp/spinfolio-" + std::to_string(::getuid()) + ".lock");
-  ::unsetenv("XDG_RUNTIME_DIR");
-  EXPECT_EQ(InstanceLock::DefaultLockFile(),
-            "/tmp/spinfolio-" + std::to_string(::getuid()) + ".lock");
 }
 
 }  // namespace

@@ -16,12 +16,14 @@ StartupFixture::StartupFixture() {
   ::setenv("SPINFOLIO_FAKE_LOG", (scratch / "calls.log").c_str(), 1);
   ::unsetenv("SPINFOLIO_FAKE_CATALOG");
   ::unsetenv("SPINFOLIO_FAKE_SAVE_FAILS");
+  ::unsetenv("SPINFOLIO_FAKE_OPEN_FAILS");
   ::unsetenv("SPINFOLIO_FAKE_NEW_VERSION");
 }
 
 StartupFixture::~StartupFixture() {
   for (const char* name : {"SPINFOLIO_FAKE_LOG", "SPINFOLIO_FAKE_CATALOG",
-                           "SPINFOLIO_FAKE_SAVE_FAILS", "SPINFOLIO_FAKE_NEW_VERSION"}) {
+                           "SPINFOLIO_FAKE_SAVE_FAILS", "SPINFOLIO_FAKE_OPEN_FAILS",
+                           "SPINFOLIO_FAKE_NEW_VERSION"}) {
     ::unsetenv(name);
   }
 }
@@ -41,7 +43,6 @@ std::unique_ptr<TForm1> StartupFixture::makeFormWith(ScriptedDialogs& formDialog
   StartContext context;
   context.programFolder = env.programFolder();
   context.arguments = std::move(arguments);
-  context.lockFile = env.runtimeDir() + "spinfolio.lock";
   context.clock = &clock;
   context.dialogs = &formDialogs;
   context.driveSources = drives;

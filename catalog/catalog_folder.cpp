@@ -1,0 +1,175 @@
+#include "catalog/catalog_folder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "common/catalog_names.h"
+#include "common/file_ops.h"
+#include "common/fresh_file.h"
+#include "common/text_file.h"
+
+namespace spinfolio {
+namespace {
+
+constexpr char kFolderPrefix[] = "spinfoliotemp_";
+constexpr char kKeptSuffix[] = "-kept";
+// Far more than one user's runs could leave in one minute.
+constexpr int kMostNames = 10000;
+
+std::string WithoutSlash(const std::string& name) {
+  return name.ends_with('/') ? name.substr(0, name.size() - 1) : name;
+}
+
+// The name with the number: the first one plain, the later ones with the suffix and the count.
+std::string NumberedName(const std::string& base, const std::string& separator, int number) {
+  return number == 1 ? base : base + separator + std::to_string(number);
+}
+
+FileDescriptor OpenFolderNoFollow(const std::string& path) {
+  return FileDescriptor(
+      ::open(WithoutSlash(path).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// The entries of a folder other than "." and "..".
+std::vector<std::string> EntriesOf(int folderFd) {
+  std::vector<std::string> names;
+  DIR* dir = ::fdopendir(::dup(folderFd));
+  if (dir == nullptr) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
+bool IsRunMark(const std::string& name) {
+  return name == kUnpackPendingFile || name == kArchiveNoteFile;
+}
+
+// Renames without replacing what is there; a file system that cannot say so atomically is asked
+// first.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  if (PathExists(to)) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::rename(from.c_str(), to.c_str());
+}
+
+}  // namespace
+
+std::error_code CatalogFolder::create(const std::string& tempRoot, const std::string& baseName) {
+  if (const std::error_code error = MakeFolders(tempRoot)) return error;
+  const std::string base = WithoutSlash(baseName);
+  for (int number = 1; number <= kMostNames; ++number) {
+    const std::string name = NumberedName(base, "_", number) + "/";
+    if (::mkdir((tempRoot + name).c_str(), 0700) != 0) {
+      if (errno == EEXIST) continue;
+      return LastSystemError();
+    }
+    tempRoot_ = tempRoot;
+    name_ = name;
+    if (!lock(path())) return LastSystemError();
+    return {};
+  }
+  return std::make_error_code(std::errc::file_exists);
+}
+
+bool CatalogFolder::adopt(const std::string& tempRoot, const std::string& name) {
+  if (!lock(tempRoot + name)) return false;
+  tempRoot_ = tempRoot;
+  name_ = name;
+  return true;
+}
+
+bool CatalogFolder::lock(const std::string& path) {
+  FileDescriptor fd = OpenFolderNoFollow(path);
+  if (!fd.valid() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return false;
+  lock_ = std::move(fd);
+  return true;
+}
+
+bool CatalogFolder::exists() const { return !name_.empty() && FolderExists(path()); }
+
+std::error_code CatalogFolder::markUnpackPending() const {
+  FileDescriptor mark = CreateFreshFile(path() + kUnpackPendingFile);
+  if (!mark.valid()) return LastSystemError();
+  return mark.close();
+}
+
+bool CatalogFolder::unpackedWhole() const {
+  return exists() && !PathExists(path() + kUnpackPendingFile);
+}
+
+void CatalogFolder::noteArchive(const std::string& archivePath) const {
+  if (exists()) WriteLines(path() + kArchiveNoteFile, {archivePath});
+}
+
+std::vector<LeftoverCatalog> FindLeftoverCatalogs(const std::string& tempRoot) {
+  std::vector<LeftoverCatalog> leftovers;
+  const FileDescriptor root = OpenFolderNoFollow(tempRoot);
+  if (!root.valid()) return leftovers;
+  for (const std::string& name : EntriesOf(root.get())) {
+    if (!name.starts_with(kFolderPrefix) || name.find(kKeptSuffix) != std::string::npos) continue;
+    struct stat info {};
+    // Only real folders of this user: another user's folder in a shared /tmp is none of ours.
+    if (::fstatat(root.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
+      continue;
+    }
+    const FileDescriptor folder(
+        ::openat(root.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // A running copy holds its folder locked.
+    if (!folder.valid() || ::flock(folder.get(), LOCK_EX | LOCK_NB) != 0) continue;
+
+    const std::vector<std::string> entries = EntriesOf(folder.get());
+    if (std::all_of(entries.begin(), entries.end(), IsRunMark)) {
+      for (const std::string& entry : entries) ::unlinkat(folder.get(), entry.c_str(), 0);
+      ::unlinkat(root.get(), name.c_str(), AT_REMOVEDIR);
+      continue;
+    }
+    LeftoverCatalog leftover;
+    leftover.name = name + "/";
+    leftover.lastChange = info.st_mtim.tv_sec;
+    for (const std::string& entry : entries) {
+      struct stat entryInfo {};
+      if (::fstatat(folder.get(), entry.c_str(), &entryInfo, AT_SYMLINK_NOFOLLOW) == 0) {
+        leftover.lastChange = std::max(leftover.lastChange, entryInfo.st_mtim.tv_sec);
+      }
+    }
+    const std::string path = tempRoot + leftover.name;
+    leftover.discCount = static_cast<int>(ReadLinesOrEmpty(path + kDiscListFile).size());
+    leftover.unpackedWhole = !PathExists(path + kUnpackPendingFile);
+    const Lines note = ReadLinesOrEmpty(path + kArchiveNoteFile);
+    if (!note.empty()) leftover.archivePath = note.front();
+    leftovers.push_back(std::move(leftover));
+  }
+  std::sort(leftovers.begin(), leftovers.end(),
+            [](const LeftoverCatalog& a, const LeftoverCatalog& b) {
+              return a.lastChange != b.lastChange ? a.lastChange > b.lastChange : a.name > b.name;
+            });
+  return leftovers;
+}
+
+KeptFolder KeepAside(const std::string& tempRoot, const std::string& name) {
+  const std::string from = tempRoot + WithoutSlash(name);
+  const std::string base = WithoutSlash(name) + kKeptSuffix;
+  for (int number = 1; number <= kMostNames; ++number) {
+    const std::string kept = NumberedName(base, "", number);
+    if (RenameNoReplace(from, tempRoot + kept) == 0) return {kept + "/", {}};
+    if (errno != EEXIST && errno != ENOTEMPTY) return {{}, LastSystemError()};
+  }
+  return {{}, std::make_error_code(std::errc::file_exists)};
+}
+
+}  // namespace spinfolio

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <system_error>
+
+#include "catalog/catalog_folder.h"
+#include "platform/dialogs.h"
+
+namespace spinfolio {
+
+// The boxes of the catalog store that keep the user's data safe, in the language of the index
+// (0 English, 1 Polish). Paths are native byte strings.
+
+/// The lock that marks the running copy could not be taken.
+MessageRequest InstanceLockFailure(const std::string& lockFile, std::error_code reason,
+                                   int languageIndex);
+
+/// What an archive argument is when it cannot be opened.
+enum class RefusedArgument { Missing, NotAFile };
+MessageRequest ArchiveArgumentRefusal(const std::string& argument, RefusedArgument why,
+                                      int languageIndex);
+
+/// No catalog folder could be made in the temp root, so the archive is neither opened nor saved.
+MessageRequest CatalogFolderFailure(const std::string& tempRoot, const std::string& archivePath,
+                                    std::error_code reason, int languageIndex);
+
+/// Offers a folder left by an earlier run: Yes opens it instead of unpacking the archive, No moves
+/// it aside.
+MessageRequest LeftoverQuestion(const LeftoverCatalog& leftover, const std::string& tempRoot,
+                                const std::string& archivePath, int languageIndex);
+
+/// A leftover folder could not be moved aside.
+MessageRequest KeepAsideFailure(const std::string& folder, std::error_code reason,
+                                int languageIndex);
+
+/// A save refused because the catalog does not hold the whole of its archive.
+MessageRequest NotSavedOverArchive(const std::string& archivePath, const std::string& catalogFolder,
+                                   int languageIndex);
+
+}  // namespace spinfolio
