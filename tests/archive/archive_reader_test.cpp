@@ -152,6 +152,14 @@ TEST_F(ArchiveFixture, DamagedArchivesAreUnpackedAsFarAsTheyGoAndKept) {
        Deflated(std::string("Spinfolio\0\0", 11)),
        "data end before all the files",
        {}},
+      {"a negative member count",
+       Deflated(Header(-1) + Member("plyty", "<n>A</n>\r\n")),
+       "number of files it lists does not match",
+       {}},
+      {"fewer members counted than there are",
+       Deflated(Header(1) + Member("plyty", "<n>A</n>\r\n") + Member("cd0", "abc")),
+       "number of files it lists does not match",
+       {"plyty"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
