@@ -6,7 +6,9 @@
 
 #include "catalog/archive_binding.h"
 #include "catalog/catalog_messages.h"
+#include "common/catalog_names.h"
 #include "common/empty_folder.h"
+#include "common/text_file.h"
 #include "platform/dialogs.h"
 #include "shell/form1.h"
 #include "shell/radio_group.h"
@@ -67,8 +69,10 @@ bool TForm1::SaveCatalog(bool closing) {
   const LibraryCall call = CallSaveArch(context_.programFolder, request);
   if (call == LibraryCall::LibraryMissing) warnMissingLibrary(kPackholdLibrary);
   if (call != LibraryCall::Done) return false;
-  const bool nothingToSave =
-      location_.DiscCount == 0 && location_.CategoryCount == 0 && !before.exists();
+  // An empty catalog without an archive makes none, and loses nothing.
+  const std::string folder = location_.catalogFolder();
+  const bool nothingToSave = !before.exists() && ReadLinesOrEmpty(folder + kDiscListFile).empty() &&
+                             ReadLinesOrEmpty(folder + kCategoryListFile).empty();
   const bool saved = ArchiveStamp::Of(location_.ArchivePath) != before || nothingToSave;
   if (saved) changedSinceSave_ = false;
   return saved;

@@ -164,10 +164,11 @@ TEST_F(StartupFixture, ArgumentsThatNameNoArchiveAreIgnored) {
   installPackhold();
   const std::string text = scratch / "notes.txt";
   WriteFile(text, "x");
-  for (const std::string& argument : {text, scratch / "missing.sfa"}) {
+  for (const std::string& argument : {text, scratch / "missing.txt"}) {
     auto form = makeForm({QString::fromStdString(argument)});
     ASSERT_EQ(form->FormCreate(), StartResult::Run);
     EXPECT_EQ(form->location().ArchivePath, settingsFolder() + "spinfolio.sfa") << argument;
+    EXPECT_TRUE(dialogs.messages.empty()) << argument;
     form->close();
   }
 }
