@@ -168,8 +168,8 @@ TEST_F(ArchiveSafety, MemberThatCannotBeReadFailsTheSave) {
     EXPECT_EQ(save(true, true), SaveOutcome::Failed);
   }
   ASSERT_EQ(progress.errors.size(), 1u);
-  EXPECT_EQ(progress.errors[0], "The archive \"" + archive() + "\" could not be saved: the file \"" +
-                                    catalog() +
+  EXPECT_EQ(progress.errors[0], "The archive \"" + archive() +
+                                    "\" could not be saved: the file \"" + catalog() +
                                     "cd0\" could not be packed: Permission denied.\nThe previous "
                                     "archive has been left unchanged and the catalog is kept.");
   EXPECT_EQ(ReadFile(archive()), before);
