@@ -117,7 +117,8 @@ void CatalogFolder::noteArchive(const std::string& archivePath) const {
 
 std::vector<LeftoverCatalog> FindLeftoverCatalogs(const std::string& tempRoot) {
   std::vector<LeftoverCatalog> leftovers;
-  const FileDescriptor root = OpenFolderNoFollow(tempRoot);
+  // The temp root itself may well be a link the user made; the folders in it may not.
+  const FileDescriptor root(::open(tempRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!root.valid()) return leftovers;
   for (const std::string& name : EntriesOf(root.get())) {
     if (!name.starts_with(kFolderPrefix) || name.find(kKeptSuffix) != std::string::npos) continue;
