@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/empty_folder.h"
+#include "common/text_file.h"
 #include "tests/support/temp_dir.h"
 
 using namespace spinfolio;
@@ -205,6 +206,32 @@ TEST(EmptyFolderTest, RemoveFolderTreeRemovesTheFolderAndIgnoresAMissingOne) {
   RemoveFolderTree(dir / "missing");
   EXPECT_FALSE(PathExists(dir / "missing"));
   EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST(EmptyFolderTest, AFolderThatIsALinkIsRemovedAsALinkAndNeverEmptied) {
+  TempDir dir;
+  WriteFile(dir / "pictures/holiday.jpg", "mine");
+  fs::create_directory_symlink(dir / "pictures", dir / "photos");
+  EmptyFolder(dir / "photos/");
+  EXPECT_EQ(ReadFile(dir / "pictures/holiday.jpg"), "mine");
+  RemoveFolderTree(dir / "photos/");  // the final "/" must not make the link count as its target
+  EXPECT_FALSE(PathExists(dir / "photos"));
+  EXPECT_EQ(ReadFile(dir / "pictures/holiday.jpg"), "mine");
+}
+
+TEST(FileOpsTest, WritesReplaceALinkAtTheirPathInsteadOfWritingThroughIt) {
+  TempDir dir;
+  WriteFile(dir / "victim", "precious");
+  const auto plant = [&dir](const std::string& at) { fs::create_symlink(dir / "victim", at); };
+  plant(dir / "copy");
+  WriteFile(dir / "source", "copied");
+  ASSERT_FALSE(CopyFileTo(dir / "source", dir / "copy", Replace::Yes));
+  plant(dir / "list.~writing");  // the temporary name of a catalog file's write
+  ASSERT_FALSE(WriteLines(dir / "list", {"line"}));
+  EXPECT_EQ(ReadFile(dir / "victim"), "precious");
+  EXPECT_EQ(ReadFile(dir / "copy"), "copied");
+  EXPECT_EQ(ReadFile(dir / "list"), "line\r\n");
+  EXPECT_FALSE(fs::is_symlink(dir / "copy"));
 }
 
 }  // namespace
