@@ -8,12 +8,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "acquire/mounts_table.h"
+#include "common/file_descriptor.h"
 #include "common/progress_ticker.h"
 #include "platform/code_page.h"
 
@@ -65,77 +68,301 @@ std::string SizeText(std::uint64_t size, std::string_view decimalSeparator) {
 
 namespace {
 
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
+// The length of the content-line tag that text starts with, or 0.
+std::size_t TagLengthAt(std::string_view text) {
+  for (const std::string_view tag : {"<n>", "</n>", "<r>", "</r>"}) {
+    if (text.starts_with(tag)) return tag.size();
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool SanitizeName(std::string& text, std::size_t from) {
+  std::size_t first = from;
+  while (first < text.size() && !IsControl(text[first]) && text[first] != '<') ++first;
+  if (first == text.size()) return false;
+  // Rare: the rest is copied with the replacements made.
+  std::string tail;
+  bool replaced = false;
+  for (std::string_view rest = std::string_view(text).substr(first); !rest.empty();) {
+    const std::size_t length = IsControl(rest.front()) ? 1 : TagLengthAt(rest);
+    if (length > 0) {
+      tail += '?';
+      rest.remove_prefix(length);
+      replaced = true;
+    } else {
+      tail += rest.front();
+      rest.remove_prefix(1);
+    }
+  }
+  if (replaced) text.replace(first, std::string::npos, tail);
+  return replaced;
+}
+
+namespace {
+
 // How often a walk lets the window repaint.
 constexpr std::chrono::milliseconds kEventInterval{30};
 
+// The most folders a walk keeps open. Below that depth the folder nearest the root is closed,
+// the rest of its listing kept in memory, and it is opened again on the way back up.
+constexpr std::size_t kOpenFolders = 32;
+
+// How the report names the folder read itself.
+constexpr std::string_view kRootPath = "\\";
+
+bool IsDotOrDotDot(const char* name) {
+  return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+struct CloseDir {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+// An entry listed ahead, before its folder was closed.
+struct PendingEntry {
+  std::string name;
+  unsigned char type;
+};
+
+// A folder on the path from the folder read down to where the walk stands.
+struct Level {
+  std::unique_ptr<DIR, CloseDir> stream;  // lists the folder as the walk goes
+  FileDescriptor reopened;                // the folder opened again once its stream was closed
+  int fd = -1;                            // the folder's descriptor, -1 while it is closed
+  std::vector<PendingEntry> pending;      // the entries left when the stream was closed
+  std::size_t next = 0;                   // the next of them
+  dev_t device = 0;                       // tell the folder when it is opened again
+  ino_t inode = 0;
+  std::size_t prefixLength = 0;  // the length of the path prefix of its entries
+  bool renamed = false;          // its own name was sanitized
+  bool reported = false;         // it is among the unreadable folders
+};
+
+// A depth-first walk with an explicit stack, so that neither the call stack nor the number of
+// open descriptors grows with the depth of the tree.
 class TreeWalk {
  public:
   TreeWalk(const DiscScan& scan, const CodePage& codePage, Lines& entries)
       : scan_(scan),
         codePage_(codePage),
         entries_(entries),
-        events_(scan.processEvents, kEventInterval) {}
+        events_(scan.processEvents, kEventInterval) {
+    prefix_.reserve(1024);
+  }
 
-  // Walks the open folder fd (taken over and closed); prefix is its relative path with "\".
-  void walk(int folderFd, std::string& prefix) {
-    DIR* folder = ::fdopendir(folderFd);
-    if (folder == nullptr) {
-      ::close(folderFd);
-      return;
+  ScanReport run(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || !enter(fd, false)) {
+      report_.unreadableFolders.emplace_back(kRootPath);
+      return std::move(report_);
     }
-    const std::size_t prefixLength = prefix.size();
-    while (const dirent* entry = ::readdir(folder)) {
-      const char* name = entry->d_name;
-      if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
-      unsigned char type = entry->d_type;
-      struct stat info {};
-      bool stated = false;
-      if (type == DT_UNKNOWN) {
-        if (::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        stated = true;
-        type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISLNK(info.st_mode) ? DT_LNK : DT_REG;
+    while (!levels_.empty()) {
+      const char* name = nullptr;
+      unsigned char type = DT_UNKNOWN;
+      if (nextEntry(name, type)) {
+        visit(name, type);
+      } else {
+        leave();
       }
-      if (type == DT_DIR) {
-        const int child = ::openat(folderFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (child < 0) continue;  // an unreadable folder contributes nothing
-        appendName(prefix, name);
-        prefix += '\\';
-        walk(child, prefix);
-        prefix.resize(prefixLength);
-        continue;
-      }
-      // A file, or any other kind of entry, listed as a file.
-      std::uint64_t size = 0;
-      if (type == DT_LNK) {
-        // The target's size; a dangling link gives 0 and a link to a folder is not followed.
-        if (::fstatat(folderFd, name, &info, 0) == 0 && !S_ISDIR(info.st_mode)) {
-          size = static_cast<std::uint64_t>(info.st_size);
-        }
-      } else if (stated || ::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
-        size = static_cast<std::uint64_t>(info.st_size);
-      }
-      if (PassesReadFilter(name, scan_.filter, codePage_)) {
-        std::string line;
-        line.reserve(prefixLength + std::char_traits<char>::length(name) + 32);
-        line += "<n>";
-        line += prefix;
-        appendName(line, name);
-        line += "</n>";
-        line += SizeText(size, scan_.decimalSeparator);
-        entries_.push_back(std::move(line));
-      }
-      maybeProcessEvents();
     }
-    ::closedir(folder);
+    return std::move(report_);
   }
 
  private:
-  void appendName(std::string& text, const char* name) const {
+  // Takes over fd (closed on failure) as the folder the walk now stands in.
+  bool enter(int fd, bool renamed) {
+    std::unique_ptr<DIR, CloseDir> stream(::fdopendir(fd));
+    if (!stream) {
+      ::close(fd);
+      return false;
+    }
+    Level& level = levels_.emplace_back();
+    level.stream = std::move(stream);
+    level.fd = fd;
+    level.prefixLength = prefix_.size();
+    level.renamed = renamed;
+    if (levels_.size() - firstOpen_ > kOpenFolders) closeShallowest();
+    return true;
+  }
+
+  // The next entry of the folder the walk stands in; false when there is none.
+  bool nextEntry(const char*& name, unsigned char& type) {
+    Level& level = levels_.back();
+    if (!level.stream) {
+      if (level.next == level.pending.size()) return false;
+      const PendingEntry& entry = level.pending[level.next++];
+      name = entry.name.c_str();
+      type = entry.type;
+      return true;
+    }
+    for (;;) {
+      errno = 0;
+      const dirent* entry = ::readdir(level.stream.get());
+      if (entry == nullptr) {
+        if (errno != 0) reportUnreadable(levels_.size() - 1);
+        return false;
+      }
+      if (IsDotOrDotDot(entry->d_name)) continue;
+      name = entry->d_name;
+      type = entry->d_type;
+      return true;
+    }
+  }
+
+  void visit(const char* name, unsigned char type) {
+    const int folderFd = levels_.back().fd;
+    struct stat info {};
+    bool stated = false;
+    if (type == DT_UNKNOWN) {
+      if (::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return;
+      stated = true;
+      type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISLNK(info.st_mode) ? DT_LNK : DT_REG;
+    }
+    if (type == DT_DIR) {
+      descend(name);
+      return;
+    }
+    // A file, or any other kind of entry, listed as a file.
+    std::uint64_t size = 0;
+    if (type == DT_LNK) {
+      // The target's size; a dangling link gives 0 and a link to a folder is not followed.
+      if (::fstatat(folderFd, name, &info, 0) == 0 && !S_ISDIR(info.st_mode)) {
+        size = static_cast<std::uint64_t>(info.st_size);
+      }
+    } else if (stated || ::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+      size = static_cast<std::uint64_t>(info.st_size);
+    }
+    if (PassesReadFilter(name, scan_.filter, codePage_)) {
+      std::string line;
+      line.reserve(prefix_.size() + std::char_traits<char>::length(name) + 32);
+      line += "<n>";
+      line += prefix_;
+      const bool renamed = appendName(line, name);
+      line += "</n>";
+      line += SizeText(size, scan_.decimalSeparator);
+      entries_.push_back(std::move(line));
+      countListed(renamed);
+    }
+    maybeProcessEvents();
+  }
+
+  void descend(const char* name) {
+    const std::size_t parentLength = prefix_.size();
+    const int fd = openFolder(name);
+    const bool renamed = appendName(prefix_, name);
+    if (fd >= 0) {
+      prefix_ += '\\';
+      if (enter(fd, renamed)) return;
+      prefix_.pop_back();
+    }
+    report_.unreadableFolders.push_back(prefix_);
+    prefix_.resize(parentLength);
+  }
+
+  // Opens a folder of the current one; when the process is out of descriptors, folders nearer
+  // the root are closed to make room.
+  int openFolder(const char* name) {
+    for (;;) {
+      const int fd =
+          ::openat(levels_.back().fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (fd >= 0 || (errno != EMFILE && errno != ENFILE) || !closeShallowest()) return fd;
+    }
+  }
+
+  // Closes the open folder nearest the root, never the one the walk stands in, reading the rest
+  // of its listing first. False when there is none to close.
+  bool closeShallowest() {
+    if (firstOpen_ + 1 >= levels_.size()) return false;
+    const std::size_t index = firstOpen_++;
+    Level& level = levels_[index];
+    struct stat info {};
+    if (::fstat(level.fd, &info) == 0) {
+      level.device = info.st_dev;
+      level.inode = info.st_ino;
+    }
+    if (level.stream) {
+      for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(level.stream.get());
+        if (entry == nullptr) {
+          if (errno != 0) reportUnreadable(index);
+          break;
+        }
+        if (!IsDotOrDotDot(entry->d_name)) level.pending.push_back({entry->d_name, entry->d_type});
+      }
+      level.stream.reset();
+    }
+    level.reopened = FileDescriptor();
+    level.fd = -1;
+    return true;
+  }
+
+  // Leaves the folder the walk stands in. A closed parent is opened again through "..", and
+  // must be the same folder; otherwise its remaining entries are lost and it is reported, and
+  // the next one up is tried.
+  void leave() {
+    const Level finished = std::move(levels_.back());
+    levels_.pop_back();
+    std::string up = "..";
+    while (!levels_.empty() && levels_.back().fd < 0) {
+      const std::size_t index = levels_.size() - 1;
+      if (reopen(levels_.back(), finished.fd, up)) {
+        firstOpen_ = index;
+        break;
+      }
+      if (levels_.back().next < levels_.back().pending.size()) reportUnreadable(index);
+      levels_.pop_back();
+      up += "/..";
+    }
+    countedLevels_ = std::min(countedLevels_, levels_.size());
+    prefix_.resize(levels_.empty() ? 0 : levels_.back().prefixLength);
+  }
+
+  static bool reopen(Level& level, int below, const std::string& up) {
+    FileDescriptor fd(::openat(below, up.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {};
+    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || info.st_dev != level.device ||
+        info.st_ino != level.inode) {
+      return false;
+    }
+    level.fd = fd.get();
+    level.reopened = std::move(fd);
+    return true;
+  }
+
+  // Names the folder at the index among the unreadable ones, once.
+  void reportUnreadable(std::size_t index) {
+    Level& level = levels_[index];
+    if (level.reported) return;
+    level.reported = true;
+    report_.unreadableFolders.push_back(index == 0 ? std::string(kRootPath)
+                                                   : prefix_.substr(0, level.prefixLength - 1));
+  }
+
+  // Counts a listed file's sanitized name, and those of the folders above it not counted yet.
+  void countListed(bool renamed) {
+    if (renamed) ++report_.renamedNames;
+    for (; countedLevels_ < levels_.size(); ++countedLevels_) {
+      if (levels_[countedLevels_].renamed) ++report_.renamedNames;
+    }
+  }
+
+  // Appends a name in the code page, sanitized; true when that changed it.
+  bool appendName(std::string& text, const char* name) const {
+    const std::size_t start = text.size();
     if (codePage_.isUtf8()) {
       text += name;
     } else {
       text += codePage_.fromNative(name);
     }
+    return SanitizeName(text, start);
   }
 
   // The clock is looked at every 16 files, the hook called when 30 ms have passed.
@@ -148,6 +375,11 @@ class TreeWalk {
   Lines& entries_;
   ProgressTicker events_;
   unsigned filesSinceCheck_ = 0;
+  std::vector<Level> levels_;
+  std::size_t firstOpen_ = 0;      // levels below this index are closed, the others open
+  std::size_t countedLevels_ = 0;  // levels below this index had their names counted
+  std::string prefix_;             // the path of the current folder, ending in "\", or empty
+  ScanReport report_;
 };
 
 bool IsFolder(const std::string& path) {
@@ -165,14 +397,85 @@ std::string Canonical(const std::string& path) {
 
 }  // namespace
 
-void ReadDiscTree(const std::string& folder, const DiscScan& scan, const CodePage& codePage,
-                  Lines& entries) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  TreeWalk walk(scan, codePage, entries);
-  std::string prefix;
-  prefix.reserve(1024);
-  walk.walk(fd, prefix);
+ScanReport ReadDiscTree(const std::string& folder, const DiscScan& scan, const CodePage& codePage,
+                        Lines& entries) {
+  return TreeWalk(scan, codePage, entries).run(folder);
+}
+
+namespace {
+
+// The most unreadable folders a message names.
+constexpr std::size_t kNamedFolders = 10;
+
+// Polish nouns after a number: 2, 3, 4, 22, ... take one form, 5 to 21, 25, ... another.
+bool PolishFew(std::size_t n) {
+  return n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
+}
+
+}  // namespace
+
+QString ScanReportText(const ScanReport& report, int languageIndex, const CodePage& codePage) {
+  const bool english = languageIndex == 0;
+  QString text;
+  if (const std::size_t renamed = report.renamedNames; renamed > 0) {
+    if (english) {
+      text += renamed == 1 ? QStringLiteral(
+                                 "\n\nThe name of 1 file or folder held characters that a "
+                                 "catalog line cannot hold; it was stored with \"?\" in their "
+                                 "place.")
+                           : QStringLiteral(
+                                 "\n\nNames of %1 files or folders held characters that a "
+                                 "catalog line cannot hold; they were stored with \"?\" in "
+                                 "their place.")
+                                 .arg(renamed);
+    } else {
+      text += renamed == 1 ? QStringLiteral(
+                                 "\n\nNazwa 1 pliku lub folderu zawierała znaki, których "
+                                 "wiersz katalogu nie może przechować; zapisano ją ze znakiem "
+                                 "\"?\" w ich miejscu.")
+                           : QStringLiteral(
+                                 "\n\nNazwy %1 plików lub folderów zawierały znaki, których "
+                                 "wiersz katalogu nie może przechować; zapisano je ze znakiem "
+                                 "\"?\" w ich miejscu.")
+                                 .arg(renamed);
+    }
+  }
+  const std::vector<std::string>& folders = report.unreadableFolders;
+  if (!folders.empty()) {
+    const std::size_t count = folders.size();
+    if (english) {
+      text += count == 1
+                  ? QStringLiteral("\n\n1 folder could not be read and is missing from the list:")
+                  : QStringLiteral(
+                        "\n\n%1 folders could not be read and are missing from the "
+                        "list:")
+                        .arg(count);
+    } else {
+      text += count == 1
+                  ? QStringLiteral("\n\nNie udało się odczytać 1 folderu; brak go na liście:")
+                  : QStringLiteral(
+                        "\n\nNie udało się odczytać %1 folderów; brak ich na "
+                        "liście:")
+                        .arg(count);
+    }
+    const std::size_t named = std::min(count, kNamedFolders);
+    for (std::size_t i = 0; i < named; ++i) {
+      text += QLatin1Char('\n');
+      text += codePage.decode(folders[i]);
+    }
+    if (const std::size_t more = count - named; more > 0) {
+      text += QLatin1Char('\n');
+      if (english) {
+        text += QStringLiteral("and %1 more").arg(more);
+      } else {
+        text += (more == 1         ? QStringLiteral("i %1 inny")
+                 : PolishFew(more) ? QStringLiteral("i %1 inne")
+                                   : QStringLiteral("i %1 innych"))
+                    .arg(more);
+      }
+    }
+  }
+  return text;
 }
 
 std::optional<std::string> VolumeFolder(const std::string& driveRoot,

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalog/settings.h"
 #include "common/text_file.h"
@@ -31,13 +33,34 @@ struct DiscScan {
   std::function<void()> processEvents;
 };
 
+/// Makes the part of text from `from` on a name that a content line can hold: every control
+/// character (bytes 0x00-0x1F and 0x7F) becomes "?", and so does each "<n>", "</n>", "<r>" and
+/// "</r>" as a whole. True when anything was replaced.
+bool SanitizeName(std::string& text, std::size_t from = 0);
+
+/// What a walk met that the list does not show as it is on the disc.
+struct ScanReport {
+  /// Files and folders whose names stand in the list with "?" in place of what a content line
+  /// cannot hold, each counted once.
+  std::size_t renamedNames = 0;
+  /// Folders that could not be opened or listed in full, in the order met, as paths in the
+  /// catalog's form ("Docs\Old"); the folder read itself is "\".
+  std::vector<std::string> unreadableFolders;
+};
+
 /// Appends a content entry for every accepted file below the folder (a native path), depth
 /// first, pre-order, in the file system's own order: "<n>" + path relative to the folder with
-/// "\" separators + "</n>" + size text. Nothing is skipped; links to files give their target's
-/// size, dangling links 0, links to folders are listed as files and never followed; a folder
-/// that cannot be read gives nothing.
-void ReadDiscTree(const std::string& folder, const DiscScan& scan, const CodePage& codePage,
-                  Lines& entries);
+/// "\" separators + "</n>" + size text. Names are in the code page and sanitized. Nothing is
+/// skipped; links to files give their target's size, dangling links 0, links to folders are
+/// listed as files and never followed. Any depth is walked with a bounded number of open
+/// descriptors.
+ScanReport ReadDiscTree(const std::string& folder, const DiscScan& scan, const CodePage& codePage,
+                        Lines& entries);
+
+/// The paragraphs the read command adds to its message for a report, in the window's language
+/// (0 English, else Polish), each starting with an empty line; empty when there is nothing to
+/// tell. Up to ten unreadable folders are named.
+QString ScanReportText(const ScanReport& report, int languageIndex, const CodePage& codePage);
 
 /// The folder to read for a drive root: an existing folder is itself; a device path is its
 /// current mount point in the mounts table. nullopt when there is no volume.

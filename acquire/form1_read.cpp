@@ -62,24 +62,27 @@ void TForm1::Image4Click() {
   scan.processEvents = [] { QApplication::processEvents(); };
   Lines entries;
   entries.reserve(4096);
-  ReadDiscTree(*volume, scan, codePage, entries);
+  const ScanReport report = ReadDiscTree(*volume, scan, codePage, entries);
+  // Renamed files and unreadable folders are told after the usual text.
+  const QString reportText = ScanReportText(report, languageIndex_, codePage);
 
   if (entries.empty()) {
-    inform(languageIndex_ == 0
-               ? QStringLiteral(
-                     "No files loaded\nCD could be empty of CD filtering don't allow to get all "
-                     "files from CD\nCD filtering settings are in:\nSettings->Getting CD content "
-                     "settings")
-               : QStringLiteral(
-                     "Nie wczytano plików z płyty\nPłyta jest pusta lub ustawiono filtrowanie "
-                     "przez które nie wczytały się pliki\nOpcje filtrowania można ustawić w:\n"
-                     "Opcje programu->Ustawienia wczytywania plików z CD"));
+    inform((languageIndex_ == 0
+                ? QStringLiteral(
+                      "No files loaded\nCD could be empty of CD filtering don't allow to get all "
+                      "files from CD\nCD filtering settings are in:\nSettings->Getting CD content "
+                      "settings")
+                : QStringLiteral(
+                      "Nie wczytano plików z płyty\nPłyta jest pusta lub ustawiono filtrowanie "
+                      "przez które nie wczytały się pliki\nOpcje filtrowania można ustawić w:\n"
+                      "Opcje programu->Ustawienia wczytywania plików z CD")) +
+           reportText);
     return;
   }
   pendingContent_->setLines(std::move(entries));
   Image6->show();
   Image7->hide();
-  inform(LocalText(304, languageIndex_));
+  inform(LocalText(304, languageIndex_) + reportText);
   if (ComboBox7->currentIndex() == 1) DriveTray(true, driveRoot_);
 }
 

@@ -2,13 +2,21 @@
 
 #include "acquire/disc_scanner.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 
+#include "catalog/reading_rules.h"
+#include "common/file_descriptor.h"
 #include "platform/code_page.h"
 #include "tests/scanner/tree_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -18,10 +26,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Lines Scan(const std::string& folder, const DiscScan& scan = {}) {
+struct Scanned {
   Lines lines;
-  ReadDiscTree(folder, scan, CodePage("UTF-8"), lines);
-  return lines;
+  ScanReport report;
+};
+
+Scanned ScanWithReport(const std::string& folder, const DiscScan& scan = {},
+                       const CodePage& codePage = CodePage("UTF-8")) {
+  Scanned scanned;
+  scanned.report = ReadDiscTree(folder, scan, codePage, scanned.lines);
+  return scanned;
+}
+
+Lines Scan(const std::string& folder, const DiscScan& scan = {}) {
+  return ScanWithReport(folder, scan).lines;
 }
 
 DiscScan Filtered(bool readOnlyListed, std::vector<std::string> extensions) {
@@ -139,36 +157,369 @@ TEST(ReadDiscTree, FilterApplies) {
   EXPECT_EQ(lines, (Lines{"<n>PHOTO.JPG</n><r>1.00 B</r>", "<n>sub\\b.jpg</n><r>1.00 B</r>"}));
 }
 
-TEST(ReadDiscTree, UnreadableFolderIsSkipped) {
-  // Root reads any folder, so the walk then runs in a child that has given up root.
-  char pattern[] = "/tmp/spinfolio-unreadable-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const std::string root = std::string(pattern) + "/";
-  MakeTree(root, {{"a.txt", 1}, {"closed/secret", 1}, {"open/b.txt", 1}});
-  ::chmod(pattern, 0755);
-  ::chmod((root + "open").c_str(), 0755);
-  ::chmod((root + "closed").c_str(), 0);
-  const auto check = [&] {
-    Lines lines = Scan(root);
-    std::sort(lines.begin(), lines.end());
-    return lines == Lines{"<n>a.txt</n><r>1.00 B</r>", "<n>open\\b.txt</n><r>1.00 B</r>"};
-  };
-  if (::geteuid() != 0) {
-    EXPECT_TRUE(check());
-  } else {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-      ::_exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+TEST(ReadDiscTree, UnreadableFoldersAreNamedAndTheirContentIsMissing) {
+  TempDir tree;
+  MakeTree(tree.path(),
+           {{"a.txt", 1}, {"closed/secret", 1}, {"open/b.txt", 1}, {"open/shut\n/x", 1}});
+  {
+    const UnreadableFolder closed(tree / "closed");
+    const UnreadableFolder shut(tree / "open/shut\n");
+    if (!closed.holds() || !shut.holds()) GTEST_SKIP() << "folders stay readable here";
+    Scanned scanned = ScanWithReport(tree.path());
+    std::sort(scanned.lines.begin(), scanned.lines.end());
+    EXPECT_EQ(scanned.lines,
+              (Lines{"<n>a.txt</n><r>1.00 B</r>", "<n>open\\b.txt</n><r>1.00 B</r>"}));
+    std::vector<std::string>& unreadable = scanned.report.unreadableFolders;
+    std::sort(unreadable.begin(), unreadable.end());
+    EXPECT_EQ(unreadable, (std::vector<std::string>{"closed", "open\\shut?"}));
+    // The changed name of a folder that was not read is in no line.
+    EXPECT_EQ(scanned.report.renamedNames, 0u);
   }
-  ::chmod((root + "closed").c_str(), 0755);
-  fs::remove_all(root);
+  const UnreadableFolder root(tree.path());
+  ASSERT_TRUE(root.holds());
+  const Scanned scanned = ScanWithReport(tree.path());
+  EXPECT_TRUE(scanned.lines.empty());
+  EXPECT_EQ(scanned.report.unreadableFolders, std::vector<std::string>{"\\"});
+}
+
+TEST(ReadDiscTree, ReadableTreeReportsNothing) {
+  TempDir tree;
+  MakeTree(tree.path(), {{"a/b/c.txt", 1}, {"d.txt", 2}});
+  const Scanned scanned = ScanWithReport(tree.path());
+  EXPECT_EQ(scanned.report.renamedNames, 0u);
+  EXPECT_TRUE(scanned.report.unreadableFolders.empty());
+}
+
+TEST(SanitizeName, ControlCharactersAndTagsBecomeQuestionMarks) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string text;
+    std::size_t from;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {"plain name.txt", 0, "plain name.txt"},
+      {"żółw <b> a<r b>c </x> <n", 0, "żółw <b> a<r b>c </x> <n"},
+      {"a\nb", 0, "a?b"},
+      {"a\rb", 0, "a?b"},
+      {"a\r\nb", 0, "a??b"},
+      {"nul\0 tab\t esc\x1b us\x1f del\x7f"s, 0, "nul? tab? esc? us? del?"},
+      {"<n>x</n><r>1.00 GB</r>", 0, "?x??1.00 GB?"},
+      {"<<n>>", 0, "<?>"},
+      {"<\n>", 0, "<?>"},
+      // Only the part from the given position is looked at.
+      {"<n>Docs\\<r>", 3, "<n>Docs\\?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.text));
+    std::string text = c.text;
+    EXPECT_EQ(SanitizeName(text, c.from), c.stored != c.text);
+    EXPECT_EQ(text, c.stored);
+  }
+}
+
+TEST(ReadDiscTree, NamesThatWouldBreakALineAreStoredSanitizedAndCounted) {
+  // Each name is used for a file and for a folder holding one ("/" cannot be in a name, so
+  // "</n>" and "</r>" cannot either).
+  struct Case {
+    std::string name;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {"lf\n<n>forged", "lf??forged"},
+      {"cr\rname", "cr?name"},
+      {"crlf\r\nname", "crlf??name"},
+      {"tab\tbell\a esc\x1b del\x7f", "tab?bell? esc? del?"},
+      {"size<r>9.00 GB", "size?9.00 GB"},
+      {"<n>", "?"},
+      {"a<b>c<r", "a<b>c<r"},
+      {"żółw", "żółw"},
+  };
+  TempDir tree;
+  std::vector<TreeItem> items;
+  std::map<std::string, std::string> expected;  // path -> size, as the tags give them
+  std::size_t changed = 0;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    items.push_back({"files/" + c.name, i + 1});
+    items.push_back({"folders/" + c.name + "/in", 100 + i});
+    expected["files\\" + c.stored] = TagValue(SizeText(i + 1, "."), "<r>");
+    expected["folders\\" + c.stored + "\\in"] = TagValue(SizeText(100 + i, "."), "<r>");
+    if (c.stored != c.name) changed += 2;
+  }
+  MakeTree(tree.path(), items);
+
+  const Scanned scanned = ScanWithReport(tree.path());
+  // A catalog file of these lines reads back as the same lines.
+  EXPECT_EQ(SplitLines(JoinLines(scanned.lines)), scanned.lines);
+  std::map<std::string, std::string> listed;
+  for (const std::string& line : scanned.lines) {
+    listed[TagValue(line, "<n>")] = TagValue(line, "<r>");
+  }
+  EXPECT_EQ(scanned.lines.size(), 2 * std::size(cases));
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(scanned.report.renamedNames, changed);
+}
+
+TEST(ReadDiscTree, AChangedFolderNameCountsOnceAndOnlyWhenListed) {
+  TempDir tree;
+  MakeTree(tree.path(), {{"two\nfiles/a", 1},
+                         {"two\nfiles/b\n", 1},
+                         {"two\nfiles/sub/c", 1},
+                         {"empty\n/", 0},
+                         {"filtered\n/x.tmp", 1},
+                         {"y\n.tmp", 1}});
+  Scanned scanned = ScanWithReport(tree.path(), Filtered(false, {"tmp"}));
+  std::sort(scanned.lines.begin(), scanned.lines.end());
+  EXPECT_EQ(scanned.lines,
+            (Lines{"<n>two?files\\a</n><r>1.00 B</r>", "<n>two?files\\b?</n><r>1.00 B</r>",
+                   "<n>two?files\\sub\\c</n><r>1.00 B</r>"}));
+  EXPECT_EQ(scanned.report.renamedNames, 2u);
+}
+
+TEST(ReadDiscTree, NamesAreSanitizedInTheCatalogCodePage) {
+  TempDir tree;
+  MakeTree(tree.path(), {{"żółw\n/ryba\r.txt", 1}});
+  const Scanned scanned = ScanWithReport(tree.path(), {}, CodePage("CP1250"));
+  EXPECT_EQ(scanned.lines, (Lines{"<n>\xbf\xf3\xb3w?\\ryba?.txt</n><r>1.00 B</r>"}));
+  EXPECT_EQ(scanned.report.renamedNames, 2u);
+}
+
+constexpr int kChainDepth = 4000;
+
+// The entry names of an open folder in directory order.
+std::vector<std::string> NamesIn(int folderFd) {
+  std::vector<std::string> names;
+  DIR* const folder = ::fdopendir(::dup(folderFd));
+  if (folder == nullptr) {
+    ADD_FAILURE() << "cannot list a folder of the chain";
+    return names;
+  }
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(folder);
+  return names;
+}
+
+FileDescriptor OpenFolderAt(int parent, const char* name) {
+  return FileDescriptor(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// A chain of folders named "d", kChainDepth deep below a folder. Every tenth level k holds
+// "<k>a", made before its "d", and "<k>z", made after, both k bytes long, so that whatever order
+// the file system lists them in, many levels have entries left after their folder. Paths
+// through the chain are too long for the system, so it is made, listed and removed one level at
+// a time.
+class FolderChain {
+ public:
+  explicit FolderChain(const std::string& root) : root_(root) {
+    FileDescriptor folder = OpenFolderAt(AT_FDCWD, root.c_str());
+    for (int k = 0; k <= kChainDepth && folder.valid(); ++k) {
+      const bool withFiles = k % 10 == 0;
+      if (withFiles) makeFile(folder.get(), std::to_string(k) + "a", k);
+      if (k < kChainDepth) {
+        EXPECT_EQ(::mkdirat(folder.get(), "d", 0755), 0);
+      }
+      if (withFiles) makeFile(folder.get(), std::to_string(k) + "z", k);
+      folder = OpenFolderAt(folder.get(), "d");
+    }
+  }
+
+  FolderChain(const FolderChain&) = delete;
+  FolderChain& operator=(const FolderChain&) = delete;
+
+  ~FolderChain() {
+    FileDescriptor folder = OpenFolderAt(AT_FDCWD, root_.c_str());
+    int depth = 0;
+    for (FileDescriptor child; (child = OpenFolderAt(folder.get(), "d")).valid(); ++depth) {
+      folder = std::move(child);
+    }
+    for (; folder.valid(); --depth) {
+      for (const std::string& name : NamesIn(folder.get())) {
+        ::unlinkat(folder.get(), name.c_str(), name == "d" ? AT_REMOVEDIR : 0);
+      }
+      if (depth == 0) break;
+      folder = OpenFolderAt(folder.get(), "..");
+    }
+  }
+
+  // The listing a walk should give, from each level's own order.
+  Lines expectedListing() const {
+    std::vector<std::vector<std::string>> levels;
+    FileDescriptor folder = OpenFolderAt(AT_FDCWD, root_.c_str());
+    for (int k = 0; k <= kChainDepth && folder.valid(); ++k) {
+      levels.push_back(NamesIn(folder.get()));
+      folder = OpenFolderAt(folder.get(), "d");
+    }
+    std::string prefix;
+    for (std::size_t k = 0; k < levels.size(); ++k) prefix += "d\\";
+    const auto line = [&](std::size_t k, const std::string& name) {
+      return "<n>" + prefix.substr(0, 2 * k) + name + "</n>" + SizeText(k, ".");
+    };
+    // Pre-order: each level's entries before its folder on the way down, the rest on the way up.
+    Lines lines;
+    std::vector<std::size_t> folderAt(levels.size());
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+      const auto& names = levels[k];
+      folderAt[k] =
+          static_cast<std::size_t>(std::find(names.begin(), names.end(), "d") - names.begin());
+      for (std::size_t i = 0; i < folderAt[k] && i < names.size(); ++i) {
+        lines.push_back(line(k, names[i]));
+      }
+    }
+    for (std::size_t k = levels.size(); k-- > 0;) {
+      for (std::size_t i = folderAt[k] + 1; i < levels[k].size(); ++i) {
+        lines.push_back(line(k, levels[k][i]));
+      }
+    }
+    return lines;
+  }
+
+ private:
+  static void makeFile(int folderFd, const std::string& name, int size) {
+    const FileDescriptor file(
+        ::openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    EXPECT_TRUE(file.valid());
+    EXPECT_EQ(::ftruncate(file.get(), size), 0);
+  }
+
+  std::string root_;
+};
+
+// Lowers the process's limit of open descriptors for the object's life.
+class DescriptorLimit {
+ public:
+  explicit DescriptorLimit(rlim_t soft) {
+    ::getrlimit(RLIMIT_NOFILE, &saved_);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = soft;
+    EXPECT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  }
+  DescriptorLimit(const DescriptorLimit&) = delete;
+  DescriptorLimit& operator=(const DescriptorLimit&) = delete;
+  ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+
+ private:
+  rlimit saved_{};
+};
+
+// The lowest limit of descriptors that leaves just `spare` descriptor numbers unused below it.
+rlim_t LimitLeaving(int spare) {
+  std::set<int> used;
+  DIR* const listing = ::opendir("/proc/self/fd");
+  EXPECT_NE(listing, nullptr);
+  if (listing == nullptr) return 64;
+  while (const dirent* entry = ::readdir(listing)) {
+    if (entry->d_name[0] != '.') used.insert(std::atoi(entry->d_name));
+  }
+  used.erase(::dirfd(listing));
+  ::closedir(listing);
+  int limit = 0;
+  for (int unused = 0; unused < spare; ++limit) {
+    if (!used.contains(limit)) ++unused;
+  }
+  return static_cast<rlim_t>(limit);
+}
+
+TEST(ReadDiscTree, ADeepChainIsListedWholeWithFewDescriptors) {
+  TempDir tree;
+  const FolderChain chain(tree.path());
+  const Lines expected = chain.expectedListing();
+  ASSERT_EQ(expected.size(), 2u * (kChainDepth / 10 + 1));
+  // A limit of 64, and one that leaves the walk only the two descriptors it cannot do without.
+  const rlim_t limits[] = {64, LimitLeaving(2)};
+  for (const rlim_t limit : limits) {
+    SCOPED_TRACE(limit);
+    Scanned scanned;
+    {
+      const DescriptorLimit lowered(limit);
+      scanned = ScanWithReport(tree.path());
+    }
+    // The lines are too long to print: the first difference is told by its place.
+    EXPECT_EQ(scanned.lines.size(), expected.size());
+    const auto difference =
+        std::mismatch(scanned.lines.begin(), scanned.lines.end(), expected.begin(), expected.end());
+    EXPECT_EQ(difference.first - scanned.lines.begin(),
+              scanned.lines.end() - scanned.lines.begin());
+    EXPECT_TRUE(scanned.report.unreadableFolders.empty());
+  }
+}
+
+TEST(ScanReportText, ChangedNamesAndUnreadableFoldersInBothLanguages) {
+  const CodePage utf8("UTF-8");
+  const auto folders = [](int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back("Dir\\" + std::to_string(i));
+    return names;
+  };
+  QString tenNamed;
+  for (int i = 0; i < 10; ++i) tenNamed += QStringLiteral("\nDir\\%1").arg(i);
+  struct Case {
+    ScanReport report;
+    int language;
+    QString text;
+  };
+  const Case cases[] = {
+      {{}, 0, {}},
+      {{}, 1, {}},
+      {{1, {}},
+       0,
+       QStringLiteral("\n\nThe name of 1 file or folder held characters that a catalog line "
+                      "cannot hold; it was stored with \"?\" in their place.")},
+      {{1, {}},
+       1,
+       QStringLiteral("\n\nNazwa 1 pliku lub folderu zawierała znaki, których wiersz katalogu "
+                      "nie może przechować; zapisano ją ze znakiem \"?\" w ich miejscu.")},
+      {{3, {"Docs\\Old"}},
+       0,
+       QStringLiteral("\n\nNames of 3 files or folders held characters that a catalog line "
+                      "cannot hold; they were stored with \"?\" in their place.\n\n1 folder "
+                      "could not be read and is missing from the list:\nDocs\\Old")},
+      {{3, {"Docs\\Old"}},
+       1,
+       QStringLiteral("\n\nNazwy 3 plików lub folderów zawierały znaki, których wiersz katalogu "
+                      "nie może przechować; zapisano je ze znakiem \"?\" w ich miejscu.\n\nNie "
+                      "udało się odczytać 1 folderu; brak go na liście:\nDocs\\Old")},
+      {{0, {"\\", "a?b"}},
+       0,
+       QStringLiteral("\n\n2 folders could not be read and are missing from the list:\n\\\na?b")},
+      {{0, {"\\", "a?b"}},
+       1,
+       QStringLiteral("\n\nNie udało się odczytać 2 folderów; brak ich na liście:\n\\\na?b")},
+      {{0, folders(10)},
+       0,
+       QStringLiteral("\n\n10 folders could not be read and are missing from the list:") +
+           tenNamed},
+      {{0, folders(11)},
+       0,
+       QStringLiteral("\n\n11 folders could not be read and are missing from the list:") +
+           tenNamed + QStringLiteral("\nand 1 more")},
+      {{0, folders(11)},
+       1,
+       QStringLiteral("\n\nNie udało się odczytać 11 folderów; brak ich na liście:") + tenNamed +
+           QStringLiteral("\ni 1 inny")},
+      {{0, folders(14)},
+       1,
+       QStringLiteral("\n\nNie udało się odczytać 14 folderów; brak ich na liście:") + tenNamed +
+           QStringLiteral("\ni 4 inne")},
+      {{0, folders(25)},
+       1,
+       QStringLiteral("\n\nNie udało się odczytać 25 folderów; brak ich na liście:") + tenNamed +
+           QStringLiteral("\ni 15 innych")},
+      {{0, folders(32)},
+       1,
+       QStringLiteral("\n\nNie udało się odczytać 32 folderów; brak ich na liście:") + tenNamed +
+           QStringLiteral("\ni 22 inne")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    EXPECT_EQ(ScanReportText(c.report, c.language, utf8), c.text);
+  }
+  // Folder paths are in the catalog's code page.
+  EXPECT_EQ(ScanReportText({0, {"\xbf\xf3\xb3w"}}, 0, CodePage("CP1250")),
+            QStringLiteral("\n\n1 folder could not be read and is missing from the list:\nżółw"));
 }
 
 TEST(PassesReadFilter, ReadOnlyListed) {

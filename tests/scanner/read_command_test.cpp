@@ -15,9 +15,11 @@ using StartResult = TForm1::StartResult;
 
 class ReadCommandTest : public StartupFixture {
  protected:
+  // Once: a library loaded by a window must not be overwritten.
+  ReadCommandTest() { installPackhold(); }
+
   std::unique_ptr<TForm1> startWithDrive(const std::string& driveRoot, int language,
                                          const std::string& extra = {}) {
-    installPackhold();
     writeIni("[Opcje]\r\nLitera CD-ROM=" + driveRoot + "\r\nJezyk=" + std::to_string(language) +
              "\r\n" + extra);
     auto form = makeForm();
@@ -120,6 +122,47 @@ TEST_F(ReadCommandTest, SuccessInEnglish) {
   EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Received CD content"));
   EXPECT_EQ(pending(*form), (Lines{"<n>a.txt</n><r>0.00 B</r>"}));
   form->close();
+}
+
+TEST_F(ReadCommandTest, ChangedNamesAndUnreadableFoldersAreToldAfterTheUsualText) {
+  MakeTree(drive.path(), {{"a\nb.txt", 1}, {"closed/secret", 1}});
+  struct Case {
+    int language;
+    std::string extra;
+    QString text;
+  };
+  const Case cases[] = {
+      {0,
+       {},
+       QStringLiteral("Received CD content\n\nThe name of 1 file or folder held characters that "
+                      "a catalog line cannot hold; it was stored with \"?\" in their place.\n\n1 "
+                      "folder could not be read and is missing from the list:\nclosed")},
+      {1,
+       {},
+       QStringLiteral("Wczytano zawartość płyty.\n\nNazwa 1 pliku lub folderu zawierała znaki, "
+                      "których wiersz katalogu nie może przechować; zapisano ją ze znakiem \"?\" "
+                      "w ich miejscu.\n\nNie udało się odczytać 1 folderu; brak go na liście:\n"
+                      "closed")},
+      // A file the filter leaves out is not counted.
+      {1, "[Filtr]\r\nWlaczone=1\r\nTyp=1\r\nListaW=jpg\r\n",
+       QStringLiteral("Nie wczytano plików z płyty\nPłyta jest pusta lub ustawiono filtrowanie "
+                      "przez które nie wczytały się pliki\nOpcje filtrowania można ustawić w:\n"
+                      "Opcje programu->Ustawienia wczytywania plików z CD\n\nNie udało się "
+                      "odczytać 1 folderu; brak go na liście:\nclosed")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    auto form = startWithDrive(drive.path(), c.language, c.extra);
+    {
+      const UnreadableFolder closed(drive / "closed");
+      if (!closed.holds()) GTEST_SKIP() << "folders stay readable here";
+      form->Image4Click();
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, c.text);
+    EXPECT_EQ(pending(*form), c.extra.empty() ? Lines{"<n>a?b.txt</n><r>1.00 B</r>"} : Lines{});
+    form->close();
+  }
 }
 
 }  // namespace
