@@ -3,12 +3,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <iterator>
 #include <utility>
 
 #include "acquire/disc_scanner.h"
@@ -57,19 +54,9 @@ UnreadableFolder::UnreadableFolder(std::string folder) : folder_(std::move(folde
   struct stat info {};
   if (::stat(folder_.c_str(), &info) == 0) mode_ = info.st_mode & 07777;
   ::chmod(folder_.c_str(), 0);
-  if (::syscall(SYS_capget, &header_, saved_) != 0) return;
-  __user_cap_data_struct lessened[_LINUX_CAPABILITY_U32S_3];
-  std::copy(std::begin(saved_), std::end(saved_), lessened);
-  for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
-    lessened[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
-  }
-  dropped_ = ::syscall(SYS_capset, &header_, lessened) == 0;
 }
 
-UnreadableFolder::~UnreadableFolder() {
-  if (dropped_) ::syscall(SYS_capset, &header_, saved_);
-  ::chmod(folder_.c_str(), mode_);
-}
+UnreadableFolder::~UnreadableFolder() { ::chmod(folder_.c_str(), mode_); }
 
 bool UnreadableFolder::holds() const {
   const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

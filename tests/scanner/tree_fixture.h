@@ -1,6 +1,5 @@
 #pragma once
 
-#include <linux/capability.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "common/text_file.h"
+#include "tests/support/system_limits.h"
 
 namespace spinfolio::test {
 
@@ -26,10 +26,8 @@ void MakeTree(const std::string& root, const std::vector<TreeItem>& items);
 /// std::filesystem in directory order, sizes as the size texts with ".".
 Lines ExpectedListing(const std::string& root);
 
-/// Keeps a folder unreadable to the calling thread while the object lives: its mode is 0, and a
-/// thread of root lays aside the capabilities that pass over modes (CAP_DAC_OVERRIDE,
-/// CAP_DAC_READ_SEARCH). Capabilities belong to a thread, so the process's other threads keep
-/// theirs; mode and capabilities are restored at the end.
+/// Keeps a folder unreadable to the calling thread while the object lives: its mode is 0, and
+/// permissions are made to hold even for root (PermissionsApply); both are restored at the end.
 class UnreadableFolder {
  public:
   explicit UnreadableFolder(std::string folder);
@@ -43,9 +41,7 @@ class UnreadableFolder {
  private:
   std::string folder_;
   mode_t mode_ = 0755;
-  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct saved_[_LINUX_CAPABILITY_U32S_3]{};
-  bool dropped_ = false;
+  PermissionsApply permissions_;
 };
 
 }  // namespace spinfolio::test
