@@ -71,22 +71,32 @@ bool BackgroundFileWriter::failed() {
   return failure_.has_value();
 }
 
-void BackgroundFileWriter::fail(const std::string& file, std::error_code reason) {
+bool BackgroundFileWriter::fail(const std::string& file, std::error_code reason) {
   const std::lock_guard lock(mutex_);
   if (!failure_) failure_ = FileWriteFailure{file, reason};
+  return false;
+}
+
+bool BackgroundFileWriter::carryOut(const Task& task, FileDescriptor& file, std::string& path) {
+  const bool writing = task.buffer >= 0;
+  if (!writing) {
+    // A new file, or the end: the open file is complete and its close is checked too.
+    if (file.valid()) {
+      if (const std::error_code error = file.close()) return fail(path, error);
+    }
+    if (task.path.empty()) return true;
+    path = task.path;
+    file = CreateFreshFile(path);
+    return file.valid() || fail(path, LastSystemError());
+  }
+  const char* bytes = buffers_[static_cast<std::size_t>(task.buffer)].get();
+  return !file.valid() || WriteFully(file.get(), bytes, task.size) || fail(path, LastSystemError());
 }
 
 void BackgroundFileWriter::run() {
   FileDescriptor file;
-  std::string path;  // of the open file
-  bool failed = false;
-  const auto closeFile = [&] {
-    if (!file.valid()) return;
-    if (const std::error_code error = file.close()) {
-      fail(path, error);
-      failed = true;
-    }
-  };
+  std::string path;     // of the open file
+  bool healthy = true;  // after the first failure nothing more is written
   for (;;) {
     Task task;
     {
@@ -97,28 +107,7 @@ void BackgroundFileWriter::run() {
       tasks_.pop_front();
       busy_ = true;
     }
-    if (!failed) {
-      if (!task.path.empty()) {
-        closeFile();
-        if (!failed) {
-          path = std::move(task.path);
-          file = CreateFreshFile(path);
-          if (!file.valid()) {
-            fail(path, LastSystemError());
-            failed = true;
-          }
-        }
-      } else if (task.buffer < 0) {
-        closeFile();
-      }
-      if (task.buffer >= 0 && file.valid() &&
-          !WriteFully(file.get(), buffers_[static_cast<std::size_t>(task.buffer)].get(),
-                      task.size)) {
-        fail(path, LastSystemError());
-        failed = true;
-        file = FileDescriptor();
-      }
-    }
+    if (healthy) healthy = carryOut(task, file, path);
     {
       const std::lock_guard lock(mutex_);
       if (task.buffer >= 0) freeBuffers_.push_back(task.buffer);

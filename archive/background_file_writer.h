@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "common/file_descriptor.h"
+
 namespace spinfolio::archive {
 
 /// A file that could not be created, written or closed, and the system's reason.
@@ -52,8 +54,10 @@ class BackgroundFileWriter {
 
   void run();
   void push(Task task);
-  // On the writing thread: remembers the first failure.
-  void fail(const std::string& file, std::error_code reason);
+  // On the writing thread: carries out one task on the open file; false when it failed.
+  bool carryOut(const Task& task, FileDescriptor& file, std::string& path);
+  // Remembers the first failure; always false.
+  bool fail(const std::string& file, std::error_code reason);
 
   std::mutex mutex_;
   std::condition_variable changed_;
