@@ -35,15 +35,7 @@ ArchiveStamp ArchiveStamp::Of(const std::string& archivePath) {
   ArchiveStamp stamp;
   struct stat info {};
   if (::stat(archivePath.c_str(), &info) != 0) return stamp;
-  const auto nanoseconds = [](const timespec& time) {
-    return std::int64_t{time.tv_sec} * 1000000000 + time.tv_nsec;
-  };
-  stamp.exists_ = true;
-  stamp.device_ = info.st_dev;
-  stamp.inode_ = info.st_ino;
-  stamp.size_ = info.st_size;
-  stamp.modified_ = nanoseconds(info.st_mtim);
-  stamp.changed_ = nanoseconds(info.st_ctim);
+  stamp.modified_ = std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec;
   return stamp;
 }
 

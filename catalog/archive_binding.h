@@ -23,8 +23,9 @@ enum class LibraryCall {
   EntryMissing,    // the library lacks the entry point: nothing is reported
 };
 
-/// Which file stands at an archive path. A save writes a new file and renames it over the
-/// archive, so a stamp that differs after a save call shows that the archive was replaced.
+/// Which file stands at an archive path, as it stands. A save writes a new file and renames it
+/// over the archive, so a stamp that differs after a save call shows that the archive was
+/// replaced; one that differs before a save shows that something else wrote the archive.
 class ArchiveStamp {
  public:
   static ArchiveStamp Of(const std::string& archivePath);
@@ -38,7 +39,6 @@ class ArchiveStamp {
   std::uint64_t inode_ = 0;
   std::int64_t size_ = 0;
   std::int64_t modified_ = 0;  // nanoseconds
-  std::int64_t changed_ = 0;   // nanoseconds, status change
 };
 
 /// Packs the catalog folder into the archive (_SaveArch).

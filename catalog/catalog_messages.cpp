@@ -126,6 +126,29 @@ MessageRequest KeepAsideFailure(const std::string& folder, std::error_code reaso
                languageIndex);
 }
 
+MessageRequest ArchiveChangedMeanwhile(const std::string& archivePath,
+                                       const std::string& catalogFolder, int languageIndex) {
+  const QString archive = NativeText(archivePath);
+  const QString folder = NativeText(catalogFolder);
+  if (English(languageIndex)) {
+    return Error(QStringLiteral("The archive \"%1\" was changed by another program, or by another "
+                                "copy of Spinfolio, after this catalog was opened from it. The "
+                                "catalog is not saved over it, as that would lose those changes; "
+                                "your archive was not changed.\nThe catalog is kept in the folder "
+                                "\"%2\", which is offered again when the program starts.")
+                     .arg(archive, folder),
+                 languageIndex);
+  }
+  return Error(QStringLiteral("Archiwum \"%1\" zostało zmienione przez inny program lub inną "
+                              "kopię Spinfolio po otwarciu z niego tego katalogu. Katalog nie "
+                              "zostanie w nim zapisany, bo te zmiany zostałyby utracone; Twoje "
+                              "archiwum nie zostało zmienione.\nKatalog jest przechowywany w "
+                              "folderze \"%2\", który zostanie ponownie zaproponowany przy "
+                              "uruchomieniu programu.")
+                   .arg(archive, folder),
+               languageIndex);
+}
+
 MessageRequest NotSavedOverArchive(const std::string& archivePath, const std::string& catalogFolder,
                                    int languageIndex) {
   const QString archive = NativeText(archivePath);

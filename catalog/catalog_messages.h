@@ -33,6 +33,10 @@ MessageRequest LeftoverQuestion(const LeftoverCatalog& leftover, const std::stri
 MessageRequest KeepAsideFailure(const std::string& folder, std::error_code reason,
                                 int languageIndex);
 
+/// A save refused because something else wrote the archive after the catalog was opened from it.
+MessageRequest ArchiveChangedMeanwhile(const std::string& archivePath,
+                                       const std::string& catalogFolder, int languageIndex);
+
 /// A save refused because the catalog does not hold the whole of its archive.
 MessageRequest NotSavedOverArchive(const std::string& archivePath, const std::string& catalogFolder,
                                    int languageIndex);

@@ -64,8 +64,16 @@ bool TForm1::SaveCatalog(bool closing) {
   request.catalogFolderName = location_.CatalogFolderName;
   request.languageIndex = languageIndex_;
   request.photosInside = CheckBox8->isChecked();
-  // The library reports its own failures; a save shows in the archive being replaced.
+  // Another program, or a copy of this one that could not take the single-instance lock, wrote
+  // the archive since this catalog was opened from it: packing now would lose what it wrote.
   const ArchiveStamp before = ArchiveStamp::Of(location_.ArchivePath);
+  if (location_.ArchivePath == knownArchivePath_ && before != knownArchive_) {
+    context_.dialogs->showMessage(
+        this,
+        ArchiveChangedMeanwhile(location_.ArchivePath, location_.catalogFolder(), languageIndex_));
+    return false;
+  }
+  // The library reports its own failures; a save shows in the archive being replaced.
   const LibraryCall call = CallSaveArch(context_.programFolder, request);
   if (call == LibraryCall::LibraryMissing) warnMissingLibrary(kPackholdLibrary);
   if (call != LibraryCall::Done) return false;
@@ -74,8 +82,16 @@ bool TForm1::SaveCatalog(bool closing) {
   const bool nothingToSave = !before.exists() && ReadLinesOrEmpty(folder + kDiscListFile).empty() &&
                              ReadLinesOrEmpty(folder + kCategoryListFile).empty();
   const bool saved = ArchiveStamp::Of(location_.ArchivePath) != before || nothingToSave;
-  if (saved) changedSinceSave_ = false;
+  if (saved) {
+    changedSinceSave_ = false;
+    rememberArchive();
+  }
   return saved;
+}
+
+void TForm1::rememberArchive() {
+  knownArchivePath_ = location_.ArchivePath;
+  knownArchive_ = ArchiveStamp::Of(location_.ArchivePath);
 }
 
 void TForm1::SaveAfterChange() {

@@ -158,13 +158,14 @@ void TForm1::openChosenArchive(IniFile& ini) {
     if (choice.storeArchivePath || location_.ArchivePath != choice.archivePath) {
       storeArchivePath(ini);
     }
-    return;
+  } else {
+    location_.ArchivePath = choice.pathToOpen;
+    LoadCatalog();
+    location_.ArchivePath = choice.archivePath;
+    catalogFolder_.noteArchive(location_.ArchivePath);
+    if (choice.storeArchivePath) storeArchivePath(ini);
   }
-  location_.ArchivePath = choice.pathToOpen;
-  LoadCatalog();
-  location_.ArchivePath = choice.archivePath;
-  catalogFolder_.noteArchive(location_.ArchivePath);
-  if (choice.storeArchivePath) storeArchivePath(ini);
+  rememberArchive();
 }
 
 void TForm1::takeArchiveArgument(IniFile& ini) {

@@ -245,6 +245,8 @@ class TForm1 final : public QWidget {
   /// Offers the catalog folders that earlier runs left behind, newest first; true when one was
   /// opened in place of the archive. Those not taken are moved aside.
   bool reopenLeftoverCatalog();
+  /// Notes the archive as it stands now, the catalog holding what it holds.
+  void rememberArchive();
   void storeArchivePath(IniFile& ini);
   ExitSettings exitSettings() const;
   void writeExitSettings();
@@ -259,6 +261,9 @@ class TForm1 final : public QWidget {
   CatalogLocation location_;
   CatalogFolder catalogFolder_;    // the folder of location_.CatalogFolderName, held by this run
   bool changedSinceSave_ = false;  // the catalog changed after the archive last received it
+  // The archive as it stood when the catalog was opened from it or last saved into it.
+  std::string knownArchivePath_;
+  ArchiveStamp knownArchive_;
   std::string settingsFolder_;
   QString titleBase_;
   int compressionLevel_ = 0;

@@ -330,6 +330,38 @@ TEST_F(DataSafety, WithoutTheLockTwoCopiesStillWorkInFoldersOfTheirOwn) {
   EXPECT_EQ(ReadFile(archive()), "<n>First copy's disc</n>\r\n");  // the stand-in's archive
 }
 
+TEST_F(DataSafety, AnArchiveAnotherCopyWroteMeanwhileIsNotSavedOver) {
+  installPackhold();
+  MakeFolders(settingsFolder() + "spinfolio.lock");  // so that two copies run at once
+  auto first = makeForm();
+  ASSERT_EQ(first->FormCreate(), StartResult::Run);
+  ScriptedDialogs secondDialogs;
+  auto second = makeFormWith(secondDialogs);
+  ASSERT_EQ(second->FormCreate(), StartResult::Run);
+  for (TForm1* form : {first.get(), second.get()}) {
+    const bool isFirst = form == first.get();
+    WriteFile(form->location().catalogFolder() + "plyty",
+              isFirst ? "<n>First</n>\r\n" : "<n>Second</n>\r\n");
+    WriteFile(form->location().catalogFolder() + "cd0", "");
+    form->SaveAfterChange();
+  }
+  first->close();
+  ASSERT_EQ(ReadFile(archive()), "<n>First</n>\r\n");
+  second->close();
+  EXPECT_EQ(ReadFile(archive()), "<n>First</n>\r\n");
+  ASSERT_EQ(secondDialogs.messages.size(), 2u);
+  EXPECT_EQ(secondDialogs.messages[1].text.toStdString(),
+            "The archive \"" + archive() +
+                "\" was changed by another program, or by another copy of Spinfolio, after this "
+                "catalog was opened from it. The catalog is not saved over it, as that would lose "
+                "those changes; your archive was not changed.\nThe catalog is kept in the folder "
+                "\"" +
+                SystemTempFolder() +
+                "spinfoliotemp_202612111432_2/\", which is offered again when the program "
+                "starts.");
+  EXPECT_EQ(catalogFoldersLeft(), std::vector<std::string>{"spinfoliotemp_202612111432_2"});
+}
+
 TEST_F(DataSafety, FailedSavesAfterEveryChangeArePackedAtExitOrKept) {
   installPackhold();
   writeIni("[Opcje]\r\nArchiwizacja=1\r\n");
