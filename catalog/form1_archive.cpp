@@ -49,10 +49,20 @@ void TForm1::LoadCatalog() {
 
 bool TForm1::SaveCatalog(bool closing) {
   // Without a folder there is no catalog, and the library leaves the archive as it is.
-  if (catalogFolder_.exists() && !catalogFolder_.unpackedWhole()) {
+  const bool catalogOpen = catalogFolder_.exists();
+  if (catalogOpen && !catalogFolder_.unpackedWhole()) {
     context_.dialogs->showMessage(
         this,
         NotSavedOverArchive(location_.ArchivePath, location_.catalogFolder(), languageIndex_));
+    return false;
+  }
+  // Another program, or a copy of this one that could not take the single-instance lock, wrote
+  // the archive since this catalog was opened from it: packing now would lose what it wrote.
+  const ArchiveStamp before = ArchiveStamp::Of(location_.ArchivePath);
+  if (catalogOpen && location_.ArchivePath == knownArchivePath_ && before != knownArchive_) {
+    context_.dialogs->showMessage(
+        this,
+        ArchiveChangedMeanwhile(location_.ArchivePath, location_.catalogFolder(), languageIndex_));
     return false;
   }
   SaveArchiveRequest request;
@@ -64,15 +74,6 @@ bool TForm1::SaveCatalog(bool closing) {
   request.catalogFolderName = location_.CatalogFolderName;
   request.languageIndex = languageIndex_;
   request.photosInside = CheckBox8->isChecked();
-  // Another program, or a copy of this one that could not take the single-instance lock, wrote
-  // the archive since this catalog was opened from it: packing now would lose what it wrote.
-  const ArchiveStamp before = ArchiveStamp::Of(location_.ArchivePath);
-  if (location_.ArchivePath == knownArchivePath_ && before != knownArchive_) {
-    context_.dialogs->showMessage(
-        this,
-        ArchiveChangedMeanwhile(location_.ArchivePath, location_.catalogFolder(), languageIndex_));
-    return false;
-  }
   // The library reports its own failures; a save shows in the archive being replaced.
   const LibraryCall call = CallSaveArch(context_.programFolder, request);
   if (call == LibraryCall::LibraryMissing) warnMissingLibrary(kPackholdLibrary);
