@@ -165,9 +165,9 @@ OpenOutcome ReadArchive(const OpenArchiveRequest& arguments, ArchiveProgress& pr
     return report.writeFailed(catalogFolder, error);
   }
   if (!PathExists(pendingMark)) {
-    FileDescriptor mark = CreateFreshFile(pendingMark);
-    std::error_code error = mark.valid() ? mark.close() : LastSystemError();
-    if (error) return report.writeFailed(pendingMark, error);
+    if (const std::error_code error = CreateFreshEmptyFile(pendingMark)) {
+      return report.writeFailed(pendingMark, error);
+    }
   }
   // A photo folder that cannot be made fails only when a photo is to be written into it.
   MakeFolders(photoFolder);
@@ -190,8 +190,9 @@ OpenOutcome ReadArchive(const OpenArchiveRequest& arguments, ArchiveProgress& pr
   if (!in.valid()) return report.unreadable(LastSystemError().message());
   struct stat info {};
   if (::fstat(in.get(), &info) != 0) return report.unreadable(LastSystemError().message());
-  if (!S_ISREG(info.st_mode))
+  if (!S_ISREG(info.st_mode)) {
     return report.unreadable(NotARegularFileReason(arguments.languageIndex));
+  }
 
   const int language = arguments.languageIndex;
   progress.setTexts(LibraryText(kPleaseWait, language), LibraryText(kLoadingArchive, language));

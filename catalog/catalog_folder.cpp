@@ -1,6 +1,5 @@
 #include "catalog/catalog_folder.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
@@ -13,6 +12,7 @@
 #include "common/catalog_names.h"
 #include "common/file_ops.h"
 #include "common/fresh_file.h"
+#include "common/path_text.h"
 #include "common/text_file.h"
 
 namespace spinfolio {
@@ -23,10 +23,6 @@ constexpr char kKeptSuffix[] = "-kept";
 // Far more than one user's runs could leave in one minute.
 constexpr int kMostNames = 10000;
 
-std::string WithoutSlash(const std::string& name) {
-  return name.ends_with('/') ? name.substr(0, name.size() - 1) : name;
-}
-
 // The name with the number: the first one plain, the later ones with the suffix and the count.
 std::string NumberedName(const std::string& base, const std::string& separator, int number) {
   return number == 1 ? base : base + separator + std::to_string(number);
@@ -34,20 +30,7 @@ std::string NumberedName(const std::string& base, const std::string& separator, 
 
 FileDescriptor OpenFolderNoFollow(const std::string& path) {
   return FileDescriptor(
-      ::open(WithoutSlash(path).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-}
-
-// The entries of a folder other than "." and "..".
-std::vector<std::string> EntriesOf(int folderFd) {
-  std::vector<std::string> names;
-  DIR* dir = ::fdopendir(::dup(folderFd));
-  if (dir == nullptr) return names;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  ::closedir(dir);
-  return names;
+      ::open(WithoutTrailingSlash(path).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
 bool IsRunMark(const std::string& name) {
@@ -70,7 +53,7 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 
 std::error_code CatalogFolder::create(const std::string& tempRoot, const std::string& baseName) {
   if (const std::error_code error = MakeFolders(tempRoot)) return error;
-  const std::string base = WithoutSlash(baseName);
+  const std::string base = WithoutTrailingSlash(baseName);
   for (int number = 1; number <= kMostNames; ++number) {
     const std::string name = NumberedName(base, "_", number) + "/";
     if (::mkdir((tempRoot + name).c_str(), 0700) != 0) {
@@ -102,9 +85,7 @@ bool CatalogFolder::lock(const std::string& path) {
 bool CatalogFolder::exists() const { return !name_.empty() && FolderExists(path()); }
 
 std::error_code CatalogFolder::markUnpackPending() const {
-  FileDescriptor mark = CreateFreshFile(path() + kUnpackPendingFile);
-  if (!mark.valid()) return LastSystemError();
-  return mark.close();
+  return CreateFreshEmptyFile(path() + kUnpackPendingFile);
 }
 
 bool CatalogFolder::unpackedWhole() const {
@@ -120,7 +101,7 @@ std::vector<LeftoverCatalog> FindLeftoverCatalogs(const std::string& tempRoot) {
   // The temp root itself may well be a link the user made; the folders in it may not.
   const FileDescriptor root(::open(tempRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!root.valid()) return leftovers;
-  for (const std::string& name : EntriesOf(root.get())) {
+  for (const std::string& name : EntryNames(root.get())) {
     if (!name.starts_with(kFolderPrefix) || name.find(kKeptSuffix) != std::string::npos) continue;
     struct stat info {};
     // Only real folders of this user: another user's folder in a shared /tmp is none of ours.
@@ -133,7 +114,7 @@ std::vector<LeftoverCatalog> FindLeftoverCatalogs(const std::string& tempRoot) {
     // A running copy holds its folder locked.
     if (!folder.valid() || ::flock(folder.get(), LOCK_EX | LOCK_NB) != 0) continue;
 
-    const std::vector<std::string> entries = EntriesOf(folder.get());
+    const std::vector<std::string> entries = EntryNames(folder.get());
     if (std::all_of(entries.begin(), entries.end(), IsRunMark)) {
       for (const std::string& entry : entries) ::unlinkat(folder.get(), entry.c_str(), 0);
       ::unlinkat(root.get(), name.c_str(), AT_REMOVEDIR);
@@ -163,8 +144,8 @@ std::vector<LeftoverCatalog> FindLeftoverCatalogs(const std::string& tempRoot) {
 }
 
 KeptFolder KeepAside(const std::string& tempRoot, const std::string& name) {
-  const std::string from = tempRoot + WithoutSlash(name);
-  const std::string base = WithoutSlash(name) + kKeptSuffix;
+  const std::string from = tempRoot + WithoutTrailingSlash(name);
+  const std::string base = WithoutTrailingSlash(name) + kKeptSuffix;
   for (int number = 1; number <= kMostNames; ++number) {
     const std::string kept = NumberedName(base, "", number);
     if (RenameNoReplace(from, tempRoot + kept) == 0) return {kept + "/", {}};

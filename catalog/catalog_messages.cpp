@@ -76,37 +76,33 @@ MessageRequest LeftoverQuestion(const LeftoverCatalog& leftover, const std::stri
   const QString changed = QDateTime::fromSecsSinceEpoch(leftover.lastChange)
                               .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
   const QString discs = QString::number(leftover.discCount);
-  QString text;
-  if (English(languageIndex)) {
-    text = QStringLiteral(
-               "A catalog left by an earlier run of the program that did not end "
-               "properly was found:\n%1\nLast changed on %2, discs: %3.\n\nOpen it "
-               "instead of the archive \"%4\"? ")
-               .arg(folder, changed, discs, archive);
-    text += leftover.unpackedWhole
-                ? QStringLiteral("It is saved into that archive at the next save.")
-                : QStringLiteral(
-                      "The archive was not opened into it completely, so it can be "
-                      "viewed but is never saved over the archive.");
-    text += QStringLiteral(
-        "\nNo moves it aside (its name then ends in \"-kept\") and opens the "
-        "archive.");
+  const bool english = English(languageIndex);
+  QString text =
+      (english ? QStringLiteral("A catalog left by an earlier run of the program that did not end "
+                                "properly was found:\n%1\nLast changed on %2, discs: %3.\n\nOpen "
+                                "it instead of the archive \"%4\"? ")
+               : QStringLiteral("Znaleziono katalog pozostawiony przez wcześniejsze uruchomienie "
+                                "programu, które nie zakończyło się prawidłowo:\n%1\nOstatnia "
+                                "zmiana: %2, płyt: %3.\n\nOtworzyć go zamiast archiwum \"%4\"? "))
+          .arg(folder, changed, discs, archive);
+  if (leftover.unpackedWhole) {
+    text += english ? QStringLiteral("It is saved into that archive at the next save.")
+                    : QStringLiteral("Zostanie zapisany w tym archiwum przy najbliższym zapisie.");
   } else {
-    text = QStringLiteral(
-               "Znaleziono katalog pozostawiony przez wcześniejsze uruchomienie "
-               "programu, które nie zakończyło się prawidłowo:\n%1\nOstatnia zmiana: "
-               "%2, płyt: %3.\n\nOtworzyć go zamiast archiwum \"%4\"? ")
-               .arg(folder, changed, discs, archive);
-    text += leftover.unpackedWhole
-                ? QStringLiteral("Zostanie zapisany w tym archiwum przy najbliższym zapisie.")
-                : QStringLiteral(
-                      "Archiwum nie zostało do niego całkowicie otwarte, dlatego można "
-                      "go przeglądać, ale nigdy nie zostanie zapisany w miejsce "
-                      "archiwum.");
-    text += QStringLiteral(
-        "\nNie – katalog zostanie odłożony (jego nazwa będzie kończyć się na "
-        "\"-kept\") i zostanie otwarte archiwum.");
+    text += english ? QStringLiteral(
+                          "The archive was not opened into it completely, so it can "
+                          "be viewed but is never saved over the archive.")
+                    : QStringLiteral(
+                          "Archiwum nie zostało do niego całkowicie otwarte, dlatego "
+                          "można go przeglądać, ale nigdy nie zostanie zapisany w "
+                          "miejsce archiwum.");
   }
+  text += english ? QStringLiteral(
+                        "\nNo moves it aside (its name then ends in \"-kept\") and "
+                        "opens the archive.")
+                  : QStringLiteral(
+                        "\nNie – katalog zostanie odłożony (jego nazwa będzie kończyć "
+                        "się na \"-kept\") i zostanie otwarte archiwum.");
   return {text, LocalText(kCaptionQuestion, languageIndex), MessageIcon::Question,
           MessageButtons::YesNo};
 }

@@ -1,24 +1,17 @@
 #include "common/empty_folder.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
-#include <vector>
 
 #include "common/file_descriptor.h"
+#include "common/file_ops.h"
+#include "common/path_text.h"
 
 namespace spinfolio {
 namespace {
-
-// Folder texts end in "/", which would make the system resolve a link in the last place.
-std::string WithoutTrailingSlash(const std::filesystem::path& folder) {
-  std::string text = folder.string();
-  while (text.size() > 1 && text.back() == '/') text.pop_back();
-  return text;
-}
 
 // Opens a folder below parent for emptying, without following a link in its place. The owner is
 // first given the read, search and write rights that emptying needs.
@@ -38,17 +31,7 @@ FileDescriptor OpenFolderAt(int parent, const char* name) {
 // Empties the open folder. Every step goes through the folder's descriptor, so a folder moved
 // or replaced by a link meanwhile cannot redirect the deletions.
 void EmptyOpenFolder(int folderFd) {
-  // A second descriptor for the listing: closedir closes the one it is given.
-  DIR* dir = ::fdopendir(::dup(folderFd));
-  if (dir == nullptr) return;
-  // The names are collected first: deleting while the listing is open may skip entries.
-  std::vector<std::string> names;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  ::closedir(dir);
-  for (const auto& name : names) {
+  for (const auto& name : EntryNames(folderFd)) {
     struct stat info {};
     if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (S_ISDIR(info.st_mode)) {
@@ -65,12 +48,12 @@ void EmptyOpenFolder(int folderFd) {
 }  // namespace
 
 void EmptyFolder(const std::filesystem::path& folder) {
-  const FileDescriptor fd = OpenFolderAt(AT_FDCWD, WithoutTrailingSlash(folder).c_str());
+  const FileDescriptor fd = OpenFolderAt(AT_FDCWD, WithoutTrailingSlash(folder.string()).c_str());
   if (fd.valid()) EmptyOpenFolder(fd.get());
 }
 
 void RemoveFolderTree(const std::filesystem::path& folder) {
-  const std::string path = WithoutTrailingSlash(folder);
+  const std::string path = WithoutTrailingSlash(folder.string());
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) return;
   if (S_ISLNK(info.st_mode)) {

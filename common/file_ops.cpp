@@ -1,5 +1,6 @@
 #include "common/file_ops.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +68,19 @@ std::error_code MakeFolders(const fs::path& path) {
   fs::create_directories(path, error);
   if (error && FolderExists(path)) return {};
   return error;
+}
+
+std::vector<std::string> EntryNames(int folderFd) {
+  std::vector<std::string> names;
+  // A second descriptor for the listing: closedir closes the one it is given.
+  DIR* dir = ::fdopendir(::dup(folderFd));
+  if (dir == nullptr) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  ::closedir(dir);
+  return names;
 }
 
 std::error_code RemoveFolder(const fs::path& path) {

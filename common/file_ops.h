@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace spinfolio {
 
@@ -45,6 +46,10 @@ bool IsMarkedReadOnly(const std::filesystem::path& path);
 
 /// Creates a folder with every missing parent; an existing folder is success.
 std::error_code MakeFolders(const std::filesystem::path& path);
+
+/// The names in an open folder, "." and ".." left out, read whole before any is acted on (changing
+/// a folder while it is being listed may skip entries); empty when it cannot be listed.
+std::vector<std::string> EntryNames(int folderFd);
 
 /// Removes an empty folder.
 std::error_code RemoveFolder(const std::filesystem::path& path);

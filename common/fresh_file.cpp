@@ -26,6 +26,11 @@ FileDescriptor CreateFreshFile(const std::string& path, mode_t mode) {
   return FileDescriptor();
 }
 
+std::error_code CreateFreshEmptyFile(const std::string& path) {
+  FileDescriptor file = CreateFreshFile(path);
+  return file.valid() ? file.close() : LastSystemError();
+}
+
 std::error_code CopyToFreshFile(const std::string& from, const std::string& to) {
   const FileDescriptor in(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!in.valid()) return LastSystemError();

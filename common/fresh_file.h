@@ -14,6 +14,10 @@ namespace spinfolio {
 /// made (a folder at the path, a folder that cannot be written, a full disk).
 FileDescriptor CreateFreshFile(const std::string& path, mode_t mode = 0666);
 
+/// An empty file made as CreateFreshFile makes it, created and closed; the system's reason of a
+/// failure.
+std::error_code CreateFreshEmptyFile(const std::string& path);
+
 /// Copies the bytes of the file from into a fresh file at to (made as CreateFreshFile makes it);
 /// a copy that fails part way is removed. The system's reason of a failure.
 std::error_code CopyToFreshFile(const std::string& from, const std::string& to);

@@ -8,6 +8,11 @@ std::string WithTrailingSlash(std::string_view folder) {
   return text;
 }
 
+std::string WithoutTrailingSlash(std::string_view folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
+  return std::string(folder);
+}
+
 std::string FolderPart(std::string_view path) {
   const auto slash = path.rfind('/');
   return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));

@@ -10,6 +10,10 @@ namespace spinfolio {
 /// The text with a "/" appended unless it already ends in one.
 std::string WithTrailingSlash(std::string_view folder);
 
+/// The text without its final "/"s ("/" itself stays), so that the system does not resolve a
+/// link that stands in the last place.
+std::string WithoutTrailingSlash(std::string_view folder);
+
 /// The text up to and including the last "/" (empty when there is none).
 std::string FolderPart(std::string_view path);
 
