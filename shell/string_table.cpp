@@ -249,4 +249,8 @@ QString LocalText(int polishId, int languageIndex) {
   return Text(languageIndex == 0 ? polishId + 100 : polishId);
 }
 
+QString LocalText(int polishId, Language language) {
+  return LocalText(polishId, IndexOf(language));
+}
+
 }  // namespace spinfolio
