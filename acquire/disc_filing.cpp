@@ -17,8 +17,8 @@
 namespace spinfolio {
 namespace {
 
-constexpr std::array<std::string_view, 11> kTagTexts = {
-    "<n>", "</n>", "<p>", "<k>", "</k>", "<f>", "<z>", "<pr>", "<m>", "<r>", "</r>"};
+constexpr std::array<std::string_view, 11> kTagTexts = {"<n>", "</n>", "<p>", "<k>", "</k>", "<f>",
+                                                        "<z>", "<pr>", "<m>", "<r>", "</r>"};
 
 constexpr std::array<std::string_view, 5> kTypeTags = {"", "<f>", "<z>", "<pr>", "<m>"};
 
@@ -35,7 +35,8 @@ std::optional<FilingFailure> StoreDescription(const std::string& file, const Lin
     DeleteIfPresent(file);
     return std::nullopt;
   }
-  if (const std::error_code error = WriteLines(file, description)) return FilingFailure{file, error};
+  if (const std::error_code error = WriteLines(file, description))
+    return FilingFailure{file, error};
   return std::nullopt;
 }
 
@@ -43,9 +44,8 @@ std::optional<FilingFailure> StoreDescription(const std::string& file, const Lin
 
 bool IsDiscNameSafe(const std::string& name) {
   if (name.find_first_of("\r\n") != std::string::npos) return false;
-  return std::none_of(kTagTexts.begin(), kTagTexts.end(), [&](std::string_view tag) {
-    return name.find(tag) != std::string::npos;
-  });
+  return std::none_of(kTagTexts.begin(), kTagTexts.end(),
+                      [&](std::string_view tag) { return name.find(tag) != std::string::npos; });
 }
 
 bool IsDiscNameValid(const Lines& discList, const std::string& name, int exceptIndex) {
@@ -83,8 +83,8 @@ bool HasJpegExtension(const std::string& path) {
 
 std::error_code WriteJpeg(const std::filesystem::path& target, const RgbPicture& picture) {
   if (picture.width <= 0 || picture.height <= 0 ||
-      picture.rgb.size() < static_cast<std::size_t>(picture.width) * 3 *
-                               static_cast<std::size_t>(picture.height)) {
+      picture.rgb.size() <
+          static_cast<std::size_t>(picture.width) * 3 * static_cast<std::size_t>(picture.height)) {
     return std::make_error_code(std::errc::invalid_argument);
   }
   std::FILE* out = std::fopen(target.c_str(), "wb");
@@ -121,17 +121,15 @@ std::error_code StorePhoto(const std::string& source, const RgbPicture& picture,
                            const std::filesystem::path& target) {
   // A file already lying under the target name is replaced, never kept.
   if (const std::error_code error = DeleteIfPresent(target)) return error;
-  const std::error_code error = HasJpegExtension(source)
-                                    ? CopyFileTo(source, target, Replace::Yes)
-                                    : WriteJpeg(target, picture);
+  const std::error_code error = HasJpegExtension(source) ? CopyFileTo(source, target, Replace::Yes)
+                                                         : WriteJpeg(target, picture);
   if (error) return error;
   return ClearAttributes(target);
 }
 
-std::optional<FilingFailure> FileNewDisc(CatalogLocation& location, const DiscData& disc,
-                                         const RgbPicture& picture, const Lines& content,
-                                         Lines& discList) {
-  const int index = location.DiscCount;
+std::optional<FilingFailure> FileNewDisc(const CatalogLocation& location, int index,
+                                         const DiscData& disc, const RgbPicture& picture,
+                                         const Lines& content, Lines& discList) {
   const std::string folder = location.catalogFolder();
   if (disc.hasPhoto) {
     // The photo is not part of the catalog's consistency: a failure leaves the disc without one.
@@ -152,7 +150,6 @@ std::optional<FilingFailure> FileNewDisc(CatalogLocation& location, const DiscDa
     discList.pop_back();
     return FilingFailure{listFile, error};
   }
-  location.DiscCount = static_cast<int>(discList.size());
   return std::nullopt;
 }
 

@@ -30,10 +30,10 @@ struct DiscData {
   std::string name;
   bool lent = false;
   std::string borrower;
-  int type = 0;                // 0 not set, 1 movies, 2 photos, 3 programs, 4 music
-  Lines description;           // empty: no description
-  bool hasPhoto = false;       // the photo box shows a picture
-  std::string photoSource;     // the file the picture came from (native path)
+  int type = 0;             // 0 not set, 1 movies, 2 photos, 3 programs, 4 music
+  Lines description;        // empty: no description
+  bool hasPhoto = false;    // the photo box shows a picture
+  std::string photoSource;  // the file the picture came from (native path)
 };
 
 /// The disc entry: [type tag] "<n>" name "</n>" ["<p>" ["<k>" borrower "</k>"]].
@@ -61,13 +61,13 @@ std::error_code StorePhoto(const std::string& source, const RgbPicture& picture,
 /// A write that failed: the file and the system's reason.
 using FilingFailure = FileFailure;
 
-/// Files a new disc under index location.DiscCount: its photo, description, content list, then
-/// its entry appended to "plyty" (location.DiscCount grows by one). A content list or
-/// description that cannot be written stops the filing before "plyty" is touched; a "plyty" that
-/// cannot be written leaves DiscCount as it was. discList receives the disc list lines written.
-std::optional<FilingFailure> FileNewDisc(CatalogLocation& location, const DiscData& disc,
-                                         const RgbPicture& picture, const Lines& content,
-                                         Lines& discList);
+/// Files a new disc under index `index` (the number of discs filed): its photo, description,
+/// content list, then its entry appended to "plyty". A content list or description that cannot
+/// be written stops the filing before "plyty" is touched. discList receives the disc list lines
+/// written.
+std::optional<FilingFailure> FileNewDisc(const CatalogLocation& location, int index,
+                                         const DiscData& disc, const RgbPicture& picture,
+                                         const Lines& content, Lines& discList);
 
 /// Rewrites a filed disc's photo, description and entry in place; its content list is not
 /// touched. discList receives the disc list lines written.

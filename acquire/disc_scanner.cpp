@@ -414,8 +414,8 @@ bool PolishFew(std::size_t n) {
 
 }  // namespace
 
-QString ScanReportText(const ScanReport& report, int languageIndex, const CodePage& codePage) {
-  const bool english = languageIndex == 0;
+QString ScanReportText(const ScanReport& report, Language language, const CodePage& codePage) {
+  const bool english = language == Language::English;
   QString text;
   if (const std::size_t renamed = report.renamedNames; renamed > 0) {
     if (english) {

@@ -22,7 +22,6 @@ constexpr int kDriveItemHeight = 18;
 constexpr int kRootRole = Qt::UserRole;      // the drive root, file-system bytes
 constexpr int kKindRole = Qt::UserRole + 1;  // its DriveKind
 
-
 std::string RootOf(const QComboBox& box, int item) {
   return box.itemData(item, kRootRole).toByteArray().toStdString();
 }
@@ -40,14 +39,15 @@ void TForm1::attachDrivePainter() {
 
 void TForm1::showDriveKinds() {
   QAction* const items[] = {Napdywymienne1, Dyski1, Napdysieciowe1, RAMdyski1, Inne1};
-  for (std::size_t kind = 0; kind < driveKinds_.size(); ++kind) {
-    items[kind]->setChecked(driveKinds_[kind]);
+  for (std::size_t kind = 0; kind < prefs_.driveKinds.size(); ++kind) {
+    items[kind]->setChecked(prefs_.driveKinds[kind]);
   }
 }
 
 void TForm1::FillDriveList() {
   ComboBox5->clear();
-  const std::vector<Drive> drives = ShownDrives(ListDrives(context_.driveSources), driveKinds_);
+  const std::vector<Drive> drives =
+      ShownDrives(ListDrives(context_.driveSources), prefs_.driveKinds);
   for (const Drive& drive : drives) {
     ComboBox5->addItem(NativeText(drive.root));
     const int item = ComboBox5->count() - 1;
@@ -59,30 +59,30 @@ void TForm1::FillDriveList() {
 
   // The chosen drive is found without regard to case, an exact match first; it is then named
   // as the system names it, since Linux paths do not fold case.
-  int chosen = ComboBox5->findData(QByteArray::fromStdString(driveRoot_), kRootRole);
+  int chosen = ComboBox5->findData(QByteArray::fromStdString(prefs_.driveRoot), kRootRole);
   if (chosen < 0) {
-    chosen = ComboBox5->findText(NativeText(driveRoot_), Qt::MatchFixedString);
+    chosen = ComboBox5->findText(NativeText(prefs_.driveRoot), Qt::MatchFixedString);
   }
   // A chosen drive that is gone or not shown gives way to the first drive until the user
   // chooses one; only a choice is stored.
   if (chosen < 0) chosen = 0;
   ComboBox5->setCurrentIndex(chosen);
-  driveRoot_ = RootOf(*ComboBox5, chosen);
-  Label1->setText(NativeText(driveRoot_));
+  prefs_.driveRoot = RootOf(*ComboBox5, chosen);
+  Label1->setText(NativeText(prefs_.driveRoot));
 }
 
 void TForm1::ComboBox5Change() {
   const int item = ComboBox5->currentIndex();
   if (item < 0) return;
-  driveRoot_ = RootOf(*ComboBox5, item);
+  prefs_.driveRoot = RootOf(*ComboBox5, item);
   try {
     IniFile ini(iniPath());
-    WriteDriveRoot(ini, driveRoot_, CodePage::System());
+    WriteDriveRoot(ini, prefs_.driveRoot, CodePage::System());
   } catch (const IniWriteError& error) {
     // Reported; the drive is still used for this run.
     showIniWriteError(error);
   }
-  Label1->setText(NativeText(driveRoot_));
+  Label1->setText(NativeText(prefs_.driveRoot));
 }
 
 void TForm1::ComboBox5DrawItem(QPainter& painter, const QRect& rect, int index,
@@ -94,7 +94,7 @@ void TForm1::ComboBox5DrawItem(QPainter& painter, const QRect& rect, int index,
 }
 
 void TForm1::driveKindToggled(DriveKind kind, bool shown) {
-  driveKinds_[static_cast<std::size_t>(kind) - 1] = shown;
+  prefs_.driveKinds[static_cast<std::size_t>(kind) - 1] = shown;
   FillDriveList();
 }
 

@@ -6,6 +6,7 @@
 #include "acquire/disc_data_editor.h"
 #include "acquire/disc_filing.h"
 #include "acquire/drive_tray.h"
+#include "catalog/line_list_model.h"
 #include "common/catalog_names.h"
 #include "platform/code_page.h"
 #include "platform/dialogs.h"
@@ -13,7 +14,6 @@
 #include "shell/busy_cursor.h"
 #include "shell/failure_messages.h"
 #include "shell/form1.h"
-#include "shell/line_list_model.h"
 #include "shell/picture_button.h"
 #include "shell/string_table.h"
 
@@ -33,8 +33,6 @@ void TForm1::forgetShownDiscData() {
                               categoryContent_, categoryDiscs_}) {
     list->clear();
   }
-  searchResultMap_.clear();
-  categoryMemberMap_.clear();
 }
 
 void TForm1::Image6Click() {
@@ -45,17 +43,16 @@ void TForm1::Image6Click() {
     BusyCursor busy;
     const DiscData disc = editor.discData();
     Lines discList;
-    const auto failure =
-        FileNewDisc(location_, disc, editor.picture(), pendingContent_->lines(), discList);
+    const auto failure = FileNewDisc(catalog_.location(), catalog_.discCount(), disc,
+                                     editor.picture(), pendingContent_->lines(), discList);
     busy.end();
     if (failure) {
       // The disc is not filed; the editor stays open with its data so the user can try again.
-      context_.dialogs->showMessage(&editor, FileWriteFailure(*failure, languageIndex_));
+      context_.dialogs->showMessage(&editor, FileWriteFailure(*failure, prefs_.language));
       KeepChoice(*ComboBox1, browseChoice);
       return false;
     }
-    discLinesBrowse_->setLines(discList);
-    discLinesManage_->setLines(discList);
+    catalog_.replaceDiscs(std::move(discList));
     Image6->hide();
     Image7->show();
     pendingContent_->clear();
@@ -64,42 +61,42 @@ void TForm1::Image6Click() {
     context_.dialogs->showMessage(
         &editor, {QStringLiteral("Płyta \"%1\" została dodana do katalogu na pozycji %2")
                       .arg(CodePage::System().decode(disc.name))
-                      .arg(location_.DiscCount),
+                      .arg(catalog_.discCount()),
                   QStringLiteral("Informacja"), MessageIcon::Information, MessageButtons::Ok});
-    if (ComboBox7->currentIndex() == 2) DriveTray(true, driveRoot_);
+    if (ComboBox7->currentIndex() == 2) DriveTray(true, prefs_.driveRoot);
     KeepChoice(*ComboBox1, browseChoice);
     raise();
     activateWindow();
     return true;
   };
-  TForm4 editor(TForm4::Mode::Add, languageIndex_, *context_.dialogs, location_.catalogFolder(), {},
-                confirm, this);
+  TForm4 editor(TForm4::Mode::Add, IndexOf(prefs_.language), *context_.dialogs,
+                catalog_.catalogFolder(), {}, confirm, this);
   editor.setBackground(backgroundsOn() ? BackgroundPicture(3) : QPixmap());
   editor.exec();
 }
 
 void TForm1::Image12Click() {
   const int disc = ComboBox4->currentIndex();
-  if (disc < 0 || disc >= static_cast<int>(discLinesManage_->lines().size())) return;
+  if (disc < 0 || disc >= static_cast<int>(catalog_.discs().lines().size())) return;
   TForm4::Filed filed;
   filed.index = disc;
-  filed.entry = discLinesManage_->lines()[static_cast<std::size_t>(disc)];
-  filed.photoFile = location_.PhotoFolder + PhotoFileName(disc);
-  filed.description = location_.catalogFolder() + DescriptionFileName(disc);
+  filed.entry = catalog_.discs().lines()[static_cast<std::size_t>(disc)];
+  filed.photoFile = catalog_.location().PhotoFolder + PhotoFileName(disc);
+  filed.description = catalog_.catalogFolder() + DescriptionFileName(disc);
 
   auto confirm = [this, disc](TForm4& editor) {
     const int browseChoice = ComboBox1->currentIndex();
     forgetShownDiscData();
 
     Lines discList;
-    const auto failure = ChangeDisc(location_, disc, editor.discData(), editor.picture(), discList);
+    const auto failure =
+        ChangeDisc(catalog_.location(), disc, editor.discData(), editor.picture(), discList);
     if (failure) {
-      context_.dialogs->showMessage(&editor, FileWriteFailure(*failure, languageIndex_));
+      context_.dialogs->showMessage(&editor, FileWriteFailure(*failure, prefs_.language));
       KeepChoice(*ComboBox1, browseChoice);
       return false;
     }
-    discLinesBrowse_->setLines(discList);
-    discLinesManage_->setLines(discList);
+    catalog_.replaceDiscs(std::move(discList));
     ComboBox4->setCurrentIndex(disc);
     ComboBox4Change();
     editor.hide();
@@ -109,8 +106,8 @@ void TForm1::Image12Click() {
     activateWindow();
     return true;
   };
-  TForm4 editor(TForm4::Mode::Change, languageIndex_, *context_.dialogs, location_.catalogFolder(),
-                std::move(filed), confirm, this);
+  TForm4 editor(TForm4::Mode::Change, IndexOf(prefs_.language), *context_.dialogs,
+                catalog_.catalogFolder(), std::move(filed), confirm, this);
   editor.setBackground(backgroundsOn() ? BackgroundPicture(3) : QPixmap());
   editor.exec();
 }

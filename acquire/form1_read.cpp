@@ -6,11 +6,11 @@
 
 #include "acquire/disc_scanner.h"
 #include "acquire/drive_tray.h"
+#include "catalog/line_list_model.h"
 #include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "shell/busy_cursor.h"
 #include "shell/form1.h"
-#include "shell/line_list_model.h"
 #include "shell/picture_button.h"
 #include "shell/string_table.h"
 
@@ -39,35 +39,35 @@ void TForm1::Image4Click() {
   ReadScope scope(reading_);
   pendingContent_->clear();
 
-  const QString caption = LocalText(kCaptionInformation, languageIndex_);
+  const QString caption = LocalText(kCaptionInformation, prefs_.language);
   const auto inform = [&](const QString& text) {
     context_.dialogs->showMessage(this,
                                   {text, caption, MessageIcon::Information, MessageButtons::Ok});
   };
 
-  const std::optional<std::string> volume = VolumeFolder(driveRoot_);
+  const std::optional<std::string> volume = VolumeFolder(prefs_.driveRoot);
   if (!volume) {
     if (!Image6->isHidden()) {
       Image7->show();
       Image6->hide();
     }
-    inform(LocalText(305, languageIndex_));
+    inform(LocalText(305, prefs_.language));
     return;
   }
 
   const CodePage& codePage = CodePage::System();
   DiscScan scan;
-  scan.filter = readFilter_;
+  scan.filter = prefs_.readFilter;
   scan.decimalSeparator = codePage.encode(QLocale::system().decimalPoint());
   scan.processEvents = [] { QApplication::processEvents(); };
   Lines entries;
   entries.reserve(4096);
   const ScanReport report = ReadDiscTree(*volume, scan, codePage, entries);
   // Renamed files and unreadable folders are told after the usual text.
-  const QString reportText = ScanReportText(report, languageIndex_, codePage);
+  const QString reportText = ScanReportText(report, prefs_.language, codePage);
 
   if (entries.empty()) {
-    inform((languageIndex_ == 0
+    inform((prefs_.language == Language::English
                 ? QStringLiteral(
                       "No files loaded\nCD could be empty of CD filtering don't allow to get all "
                       "files from CD\nCD filtering settings are in:\nSettings->Getting CD content "
@@ -82,8 +82,8 @@ void TForm1::Image4Click() {
   pendingContent_->setLines(std::move(entries));
   Image6->show();
   Image7->hide();
-  inform(LocalText(304, languageIndex_) + reportText);
-  if (ComboBox7->currentIndex() == 1) DriveTray(true, driveRoot_);
+  inform(LocalText(304, prefs_.language) + reportText);
+  if (ComboBox7->currentIndex() == 1) DriveTray(true, prefs_.driveRoot);
 }
 
 }  // namespace spinfolio

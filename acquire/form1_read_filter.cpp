@@ -7,9 +7,9 @@
 namespace spinfolio {
 
 void TForm1::BitBtn9Click() {
-  TForm10 dialog(languageIndex_, iniPath(), *context_.dialogs, this);
+  TForm10 dialog(IndexOf(prefs_.language), iniPath(), *context_.dialogs, this);
   dialog.setBackground(backgroundsOn() ? BackgroundPicture(5) : QPixmap());
-  if (dialog.exec() == QDialog::Accepted) readFilter_ = dialog.filter();
+  if (dialog.exec() == QDialog::Accepted) prefs_.readFilter = dialog.filter();
 }
 
 }  // namespace spinfolio

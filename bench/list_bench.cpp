@@ -14,7 +14,7 @@
 #include "platform/clock.h"
 #include "platform/qt_dialogs.h"
 #include "shell/form1.h"
-#include "shell/line_list_model.h"
+#include "catalog/line_list_model.h"
 
 namespace {
 

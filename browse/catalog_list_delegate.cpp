@@ -5,10 +5,8 @@
 
 #include "browse/list_painters.h"
 #include "browse/painter_canvas.h"
-#include "common/catalog_names.h"
-#include "common/file_ops.h"
-#include "shell/form1.h"
-#include "shell/line_list_model.h"
+#include "catalog/open_catalog.h"
+#include "shell/preferences.h"
 
 namespace spinfolio {
 namespace {
@@ -22,12 +20,14 @@ std::string_view RawLine(const QModelIndex& index, QByteArray& holder) {
 
 }  // namespace
 
-CatalogListDelegate::CatalogListDelegate(Kind kind, const TForm1& form, QColor background,
+CatalogListDelegate::CatalogListDelegate(Kind kind, const OpenCatalog& catalog,
+                                         const Preferences& preferences, QColor background,
                                          QColor fontColour, QObject* parent, int contentList,
                                          std::function<int(int row)> discIndex)
     : QStyledItemDelegate(parent),
       kind_(kind),
-      form_(form),
+      catalog_(catalog),
+      preferences_(preferences),
       background_(background),
       fontColour_(fontColour),
       contentList_(contentList),
@@ -48,21 +48,20 @@ void CatalogListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
   switch (kind_) {
     case Kind::Disc: {
       const int disc = discIndex_ ? discIndex_(row) : row;
-      const CatalogLocation& location = form_.location();
       DiscRowContext context{.background = background_, .disc = disc};
-      context.discCount = location.DiscCount;
-      context.hasPhoto = FileExists(location.PhotoFolder + PhotoFileName(disc));
-      context.hasDescription = FileExists(location.catalogFolder() + DescriptionFileName(disc));
-      context.reduceFonts = form_.reduceFonts();
+      context.discCount = catalog_.discCount();
+      context.hasPhoto = catalog_.discs().hasPhoto(disc);
+      context.hasDescription = catalog_.discs().hasDescription(disc);
+      context.reduceFonts = preferences_.reduceFonts;
       PaintDiscRow(canvas, context, option.rect, row, selected, line);
       break;
     }
     case Kind::Content:
     case Kind::SearchContent: {
       ContentRowContext context{.background = background_, .fontColour = fontColour_};
-      context.displayFlags = form_.displayFlags()[static_cast<std::size_t>(contentList_)];
-      context.reduceFonts = form_.reduceFonts();
-      if (kind_ == Kind::SearchContent) context.redQuery = form_.searchQuery();
+      context.displayFlags = preferences_.displayFlags[static_cast<std::size_t>(contentList_)];
+      context.reduceFonts = preferences_.reduceFonts;
+      if (kind_ == Kind::SearchContent) context.redQuery = catalog_.searchQuery();
       PaintContentRow(canvas, context, option.rect, row, selected, line);
       break;
     }

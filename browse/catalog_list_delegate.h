@@ -7,7 +7,8 @@
 
 namespace spinfolio {
 
-class TForm1;
+class OpenCatalog;
+struct Preferences;
 
 /// Paints the rows of a list of raw catalog lines with the list painters, 17 pixels high.
 /// Only the rows the view asks for are painted; nothing is kept between rows.
@@ -18,10 +19,11 @@ class CatalogListDelegate final : public QStyledItemDelegate {
   enum class Kind { Disc, Content, SearchContent, Category };
 
   /// For disc lists, discIndex maps a row to the disc it shows (the row itself for the full
-  /// disc lists, a line of the result or member map for the others). For content lists,
-  /// contentList is the list's place in the display flags.
-  CatalogListDelegate(Kind kind, const TForm1& form, QColor background, QColor fontColour,
-                      QObject* parent, int contentList = 0,
+  /// disc lists, a line of the result or member map for the others); whether the disc has a
+  /// photo or a description comes from the catalog's disc list. For content lists, contentList
+  /// is the list's place in the display flags.
+  CatalogListDelegate(Kind kind, const OpenCatalog& catalog, const Preferences& preferences,
+                      QColor background, QColor fontColour, QObject* parent, int contentList = 0,
                       std::function<int(int row)> discIndex = {});
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -30,7 +32,8 @@ class CatalogListDelegate final : public QStyledItemDelegate {
 
  private:
   Kind kind_;
-  const TForm1& form_;
+  const OpenCatalog& catalog_;
+  const Preferences& preferences_;
   QColor background_;
   QColor fontColour_;
   int contentList_;

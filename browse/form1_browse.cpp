@@ -6,10 +6,10 @@
 #include <QListView>
 
 #include "catalog/catalog_files.h"
+#include "catalog/line_list_model.h"
 #include "common/file_ops.h"
 #include "shell/busy_cursor.h"
 #include "shell/form1.h"
-#include "shell/line_list_model.h"
 
 namespace spinfolio {
 namespace {
@@ -24,7 +24,7 @@ void TForm1::ComboBox1Change() {
   if (disc < 0) return;
   const BusyCursor busy;
   ShowDiscInfo(disc);
-  const std::string contentFile = location_.catalogFolder() + ContentFileName(disc);
+  const std::string contentFile = catalog_.catalogFolder() + ContentFileName(disc);
   browseContent_->setLines(FileExists(contentFile) ? ReadLinesOrEmpty(contentFile) : Lines{});
   ComboBox1->setFocus();
 }
@@ -37,22 +37,24 @@ int TForm1::shownContentList() const {
 }
 
 void TForm1::PopupMenu2Popup() {
-  const int flags = displayFlags_[static_cast<std::size_t>(shownContentList())];
+  const int flags = prefs_.displayFlags[static_cast<std::size_t>(shownContentList())];
   Wywietlrozmiaryplikw1->setChecked((flags & kSizesHidden) == 0);
   Tylkonazwapliku1->setChecked((flags & kPathsHidden) == 0);
 }
 
 void TForm1::Wywietlrozmiaryplikw1Click() {
   const auto list = static_cast<std::size_t>(shownContentList());
-  displayFlags_[list] = Wywietlrozmiaryplikw1->isChecked() ? displayFlags_[list] & ~kSizesHidden
-                                                           : displayFlags_[list] | kSizesHidden;
+  prefs_.displayFlags[list] = Wywietlrozmiaryplikw1->isChecked()
+                                  ? prefs_.displayFlags[list] & ~kSizesHidden
+                                  : prefs_.displayFlags[list] | kSizesHidden;
   contentListView(static_cast<int>(list))->viewport()->update();
 }
 
 void TForm1::Tylkonazwapliku1Click() {
   const auto list = static_cast<std::size_t>(shownContentList());
-  displayFlags_[list] = Tylkonazwapliku1->isChecked() ? displayFlags_[list] & ~kPathsHidden
-                                                      : displayFlags_[list] | kPathsHidden;
+  prefs_.displayFlags[list] = Tylkonazwapliku1->isChecked()
+                                  ? prefs_.displayFlags[list] & ~kPathsHidden
+                                  : prefs_.displayFlags[list] | kPathsHidden;
   contentListView(static_cast<int>(list))->viewport()->update();
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "catalog/categories.h"
+#include "catalog/line_list_model.h"
 #include "catalog/reading_rules.h"
 #include "common/catalog_names.h"
 #include "common/file_ops.h"
@@ -14,7 +15,6 @@
 #include "shell/busy_cursor.h"
 #include "shell/failure_messages.h"
 #include "shell/form1.h"
-#include "shell/line_list_model.h"
 #include "shell/string_table.h"
 
 namespace spinfolio {
@@ -27,8 +27,8 @@ constexpr int kNameTitleAdd = 310;
 
 QString Decoded(std::string_view bytes) { return CodePage::System().decode(bytes); }
 
-QString InLanguage(int languageIndex, const QString& english, const QString& polish) {
-  return languageIndex == 0 ? english : polish;
+QString InLanguage(Language language, const QString& english, const QString& polish) {
+  return language == Language::English ? english : polish;
 }
 
 int PickedRow(const QListView& list) {
@@ -56,20 +56,20 @@ bool IsNameAccepted(const std::string& catalogFolder, const std::string& name, i
   return IsCategoryNameUsable(name) && IsCategoryNameFree(catalogFolder, name, skipIndex);
 }
 
-MessageRequest WrongNameWarning(int languageIndex) {
-  return {LocalText(kWrongName, languageIndex), LocalText(kCaptionInformation, languageIndex),
+MessageRequest WrongNameWarning(Language language) {
+  return {LocalText(kWrongName, language), LocalText(kCaptionInformation, language),
           MessageIcon::Warning, MessageButtons::Ok};
 }
 
-MessageRequest DamagedMemberFile(const std::string& file, int languageIndex) {
+MessageRequest DamagedMemberFile(const std::string& file, Language language) {
   return {
-      InLanguage(languageIndex,
+      InLanguage(language,
                  QStringLiteral("The category file \"%1\" is damaged; lines that are not disc "
                                 "numbers were left out."),
                  QStringLiteral("Plik kategorii \"%1\" jest uszkodzony; pominięto wiersze, które "
                                 "nie są numerami płyt."))
           .arg(NativeText(file)),
-      LocalText(kCaptionError, languageIndex), MessageIcon::Warning, MessageButtons::Ok};
+      LocalText(kCaptionError, language), MessageIcon::Warning, MessageButtons::Ok};
 }
 
 }  // namespace
@@ -84,23 +84,23 @@ void TForm1::connectCategoryHandlers() {
 }
 
 void TForm1::ComboBox2Change() {
-  categoryMemberMap_.clear();
+  catalog_.clearMemberMap();
   BusyCursor busy;
   categoryMembers_->clear();
   categoryContent_->clear();
   const int category = ComboBox2->currentIndex();
-  const std::string folder = location_.catalogFolder();
+  const std::string folder = catalog_.catalogFolder();
   if (category >= 0 && FileExists(folder + MemberFileName(category))) {
     const Lines discList = ReadLinesOrEmpty(folder + kDiscListFile);
     const CategoryMembers members =
         ReadCategoryMembers(folder, category, static_cast<int>(discList.size()));
     // Only the lines that name a disc go into the map, so line i is the disc of row i.
-    categoryMemberMap_ = DecimalLines(members.discs);
+    catalog_.setMemberMap(DecimalLines(members.discs));
     categoryMembers_->setLines(EntriesOf(discList, members.discs));
     if (members.damaged) {
       const std::string memberFile = folder + MemberFileName(category);
       busy.end();
-      context_.dialogs->showMessage(this, DamagedMemberFile(memberFile, languageIndex_));
+      context_.dialogs->showMessage(this, DamagedMemberFile(memberFile, prefs_.language));
     }
   }
   busy.end();
@@ -112,12 +112,12 @@ void TForm1::ListBox5Click() {
   if (row < 0) return;
   BusyCursor busy;
   categoryContent_->clear();
-  const std::string folder = location_.catalogFolder();
+  const std::string folder = catalog_.catalogFolder();
   const int category = ComboBox2->currentIndex();
   const std::vector<int> discs =
-      category >= 0 ? ReadCategoryMembers(folder, category, location_.DiscCount).discs
+      category >= 0 ? ReadCategoryMembers(folder, category, catalog_.discCount()).discs
                     : std::vector<int>{};
-  categoryMemberMap_ = DecimalLines(discs);
+  catalog_.setMemberMap(DecimalLines(discs));
   if (static_cast<std::size_t>(row) < discs.size()) {
     categoryDisc_ = discs[static_cast<std::size_t>(row)];
     const std::string contentFile = folder + ContentFileName(categoryDisc_);
@@ -130,13 +130,13 @@ void TForm1::ListBox5Click() {
 void TForm1::ListBox7Click() {
   const int category = PickedRow(*ListBox7);
   if (category < 0) return;
-  categoryDiscs_->setLines(discLinesBrowse_->lines());
-  const std::string folder = location_.catalogFolder();
+  categoryDiscs_->setLines(catalog_.discs().lines());
+  const std::string folder = catalog_.catalogFolder();
   const CategoryMembers members = ReadCategoryMembers(folder, category, categoryDiscs_->rowCount());
   for (const int disc : members.discs) categoryDiscs_->setChecked(disc, true);
   if (members.damaged) {
     context_.dialogs->showMessage(
-        this, DamagedMemberFile(folder + MemberFileName(category), languageIndex_));
+        this, DamagedMemberFile(folder + MemberFileName(category), prefs_.language));
   }
 }
 
@@ -145,9 +145,9 @@ void TForm1::BitBtn8Click() {
   if (category < 0) return;
   BusyCursor busy;
   QString text =
-      InLanguage(languageIndex_, QStringLiteral("Categorie \"%1\" contains following CDs :\n\n"),
+      InLanguage(prefs_.language, QStringLiteral("Categorie \"%1\" contains following CDs :\n\n"),
                  QStringLiteral("W kategorii \"%1\" zapisano następujące płyty :\n\n"))
-          .arg(Decoded(CategoryNameAt(categoryLinesManage_->lines(), category)));
+          .arg(Decoded(CategoryNameAt(catalog_.categories().lines(), category)));
   BitBtn8->setEnabled(false);
   const std::vector<int> discs = categoryDiscs_->checkedRows();
   for (const int disc : discs) {
@@ -156,16 +156,16 @@ void TForm1::BitBtn8Click() {
   }
   // With nothing ticked nothing is written: a category is never emptied by unticking.
   if (!discs.empty()) {
-    if (const auto failure = StoreCategoryMembers(location_.catalogFolder(), category, discs)) {
+    if (const auto failure = StoreCategoryMembers(catalog_.catalogFolder(), category, discs)) {
       busy.end();
-      context_.dialogs->showMessage(this, FileWriteFailure(*failure, languageIndex_));
+      context_.dialogs->showMessage(this, FileWriteFailure(*failure, prefs_.language));
     } else {
       categoryMembers_->clear();
       categoryContent_->clear();
-      categoryMemberMap_.clear();
+      catalog_.clearMemberMap();
       busy.end();
       SaveAfterChange();
-      context_.dialogs->showMessage(this, {text, LocalText(kCaptionInformation, languageIndex_),
+      context_.dialogs->showMessage(this, {text, LocalText(kCaptionInformation, prefs_.language),
                                            MessageIcon::Information, MessageButtons::Ok});
     }
   }
@@ -174,54 +174,56 @@ void TForm1::BitBtn8Click() {
 
 void TForm1::Dodajnowkategori1Click() {
   const std::optional<QString> typed = context_.dialogs->askText(
-      this, {LocalText(kNameTitleAdd, languageIndex_), LocalText(kNamePrompt, languageIndex_), {}});
+      this,
+      {LocalText(kNameTitleAdd, prefs_.language), LocalText(kNamePrompt, prefs_.language), {}});
   if (!typed) return;
-  const std::string folder = location_.catalogFolder();
+  const std::string folder = catalog_.catalogFolder();
   const std::string name = CodePage::System().encode(*typed);
   if (!IsNameAccepted(folder, name, -1)) {
-    context_.dialogs->showMessage(this, WrongNameWarning(languageIndex_));
+    context_.dialogs->showMessage(this, WrongNameWarning(prefs_.language));
     return;
   }
   BusyCursor busy;
   const CategoryListChange change = AddCategory(folder, name);
   if (change.failure) {
     busy.end();
-    context_.dialogs->showMessage(this, FileWriteFailure(*change.failure, languageIndex_));
+    context_.dialogs->showMessage(this, FileWriteFailure(*change.failure, prefs_.language));
     return;
   }
   showCategoryLines(change.categories, ComboBox2->currentIndex());
-  PickRow(*ListBox7, location_.CategoryCount - 1);
+  PickRow(*ListBox7, catalog_.categoryCount() - 1);
   ListBox7Click();
   SaveAfterChange();
   busy.end();
   const QString shown = Decoded(name);
   context_.dialogs->showMessage(
       this,
-      {InLanguage(languageIndex_, QStringLiteral("New category \"%1\" has been added to catalogue"),
+      {InLanguage(prefs_.language,
+                  QStringLiteral("New category \"%1\" has been added to catalogue"),
                   QStringLiteral("Do katalogu dodano kategorię \"%1\""))
            .arg(shown),
-       InLanguage(languageIndex_, QStringLiteral("Information"), QStringLiteral("Informacja")),
+       InLanguage(prefs_.language, QStringLiteral("Information"), QStringLiteral("Informacja")),
        MessageIcon::Information, MessageButtons::Ok});
 }
 
 void TForm1::Zmienazwkategorii1Click() {
   const int category = PickedRow(*ListBox7);
   if (category < 0) return;
-  const std::string folder = location_.catalogFolder();
+  const std::string folder = catalog_.catalogFolder();
   const std::string current =
       CategoryNameAt(ReadLinesOrEmpty(folder + kCategoryListFile), category);
   const std::optional<QString> typed =
-      context_.dialogs->askText(this, {LocalText(kNameTitleChange, languageIndex_),
-                                       LocalText(kNamePrompt, languageIndex_), Decoded(current)});
+      context_.dialogs->askText(this, {LocalText(kNameTitleChange, prefs_.language),
+                                       LocalText(kNamePrompt, prefs_.language), Decoded(current)});
   if (!typed) return;
   const std::string name = CodePage::System().encode(*typed);
   if (!IsNameAccepted(folder, name, category)) {
-    context_.dialogs->showMessage(this, WrongNameWarning(languageIndex_));
+    context_.dialogs->showMessage(this, WrongNameWarning(prefs_.language));
     return;
   }
   const CategoryListChange change = RenameCategory(folder, category, name);
   if (change.failure) {
-    context_.dialogs->showMessage(this, FileWriteFailure(*change.failure, languageIndex_));
+    context_.dialogs->showMessage(this, FileWriteFailure(*change.failure, prefs_.language));
     return;
   }
   showCategoryLines(change.categories, ComboBox2->currentIndex());
@@ -234,19 +236,19 @@ void TForm1::Usutkategori1Click() {
   const int category = PickedRow(*ListBox7);
   if (category < 0) return;
   // The question is Polish in both languages.
-  const QString name = Decoded(CategoryNameAt(categoryLinesManage_->lines(), category));
+  const QString name = Decoded(CategoryNameAt(catalog_.categories().lines(), category));
   const MessageAnswer answer = context_.dialogs->showMessage(
       this,
       {QStringLiteral("Czy napewno usunąć kategorię \"%1\" z katalogu ?").arg(name),
-       LocalText(kCaptionQuestion, languageIndex_), MessageIcon::Question, MessageButtons::YesNo});
+       LocalText(kCaptionQuestion, prefs_.language), MessageIcon::Question, MessageButtons::YesNo});
   if (answer != MessageAnswer::Yes) return;
 
   BusyCursor busy;
   const int browsePick = ComboBox2->currentIndex();
-  const CategoryListChange change = RemoveCategory(location_.catalogFolder(), category);
+  const CategoryListChange change = RemoveCategory(catalog_.catalogFolder(), category);
   if (change.failure) {
     busy.end();
-    context_.dialogs->showMessage(this, FileWriteFailure(*change.failure, languageIndex_));
+    context_.dialogs->showMessage(this, FileWriteFailure(*change.failure, prefs_.language));
     return;
   }
   const int count = static_cast<int>(change.categories.size());
@@ -262,7 +264,7 @@ void TForm1::Usutkategori1Click() {
   if (browsePick == category) {
     categoryMembers_->clear();
     categoryContent_->clear();
-    categoryMemberMap_.clear();
+    catalog_.clearMemberMap();
   }
   SaveAfterChange();
 }
@@ -274,12 +276,12 @@ void TForm1::Przesuojednpozycjwd1Click() { moveCategory(CategoryMove::Down); }
 void TForm1::moveCategory(CategoryMove move) {
   const int category = PickedRow(*ListBox7);
   const int neighbour = move == CategoryMove::Up ? category - 1 : category + 1;
-  if (category < 0 || neighbour < 0 || neighbour >= categoryLinesManage_->rowCount()) return;
+  if (category < 0 || neighbour < 0 || neighbour >= catalog_.categories().rowCount()) return;
   BusyCursor busy;
-  const CategoryListChange change = MoveCategory(location_.catalogFolder(), category, move);
+  const CategoryListChange change = MoveCategory(catalog_.catalogFolder(), category, move);
   if (change.failure) {
     busy.end();
-    context_.dialogs->showMessage(this, FileWriteFailure(*change.failure, languageIndex_));
+    context_.dialogs->showMessage(this, FileWriteFailure(*change.failure, prefs_.language));
     return;
   }
   // The category page's pick follows the category it shows, the moved one or its neighbour, so
@@ -298,11 +300,9 @@ void TForm1::moveCategory(CategoryMove move) {
 }
 
 void TForm1::showCategoryLines(const Lines& categories, int browsePick) {
-  location_.CategoryCount = static_cast<int>(categories.size());
-  categoryLinesManage_->setLines(categories);
-  categoryLinesBrowse_->setLines(categories);
+  catalog_.replaceCategories(categories, {});
   // A refilled drop-down may pick a row of its own; only the given one counts.
-  ComboBox2->setCurrentIndex(browsePick < location_.CategoryCount ? browsePick : -1);
+  ComboBox2->setCurrentIndex(browsePick < catalog_.categoryCount() ? browsePick : -1);
 }
 
 }  // namespace spinfolio

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "browse/disc_info_window.h"
+#include "catalog/line_list_model.h"
 #include "shell/form1.h"
-#include "shell/line_list_model.h"
 
 namespace spinfolio {
 
@@ -15,10 +15,10 @@ void TForm1::ShowDiscInfo(int disc) {
   if (disc < 0 || disc >= ComboBox1->count()) return;
   const QByteArray entry = ComboBox1->itemData(disc, LineListModel::RawLineRole).toByteArray();
   DiscInfoContent content = ReadDiscInfo(
-      location_.catalogFolder(), location_.PhotoFolder, disc,
+      catalog_.catalogFolder(), catalog_.location().PhotoFolder, disc,
       std::string_view(entry.constData(), static_cast<size_t>(entry.size())), devicePixelRatioF());
   if (content.empty()) return;
-  discInfo_ = new TForm5(this, languageIndex_);
+  discInfo_ = new TForm5(this, IndexOf(prefs_.language));
   discInfo_->Fill(std::move(content));
   discInfo_->show();
 }

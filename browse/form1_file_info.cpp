@@ -8,8 +8,8 @@
 #include <QRadioButton>
 
 #include "browse/file_info_window.h"
+#include "catalog/line_list_model.h"
 #include "shell/form1.h"
-#include "shell/line_list_model.h"
 
 namespace spinfolio {
 namespace {

@@ -15,7 +15,7 @@ void TForm1::attachPainters() {
   using Kind = CatalogListDelegate::Kind;
   const auto delegate = [this](Kind kind, QColor background, QColor font, int contentList = 0,
                                std::function<int(int)> discIndex = {}) {
-    return new CatalogListDelegate(kind, *this, background, font, this, contentList,
+    return new CatalogListDelegate(kind, catalog_, prefs_, background, font, this, contentList,
                                    std::move(discIndex));
   };
   ComboBox1->setItemDelegate(delegate(Kind::Disc, kDiscListColour, kDiscListFontColour));
@@ -24,10 +24,10 @@ void TForm1::attachPainters() {
       new CheckBoxDelegate(delegate(Kind::Disc, kContentListColour, kContentListFontColour), this));
   ListBox3->setItemDelegate(
       delegate(Kind::Disc, kDiscListColour, kDiscListFontColour, 0,
-               [this](int row) { return MappedDisc(searchResultMap_, row); }));
+               [this](int row) { return MappedDisc(catalog_.searchResultMap(), row); }));
   ListBox5->setItemDelegate(
       delegate(Kind::Disc, kDiscListColour, kDiscListFontColour, 0,
-               [this](int row) { return MappedDisc(categoryMemberMap_, row); }));
+               [this](int row) { return MappedDisc(catalog_.memberMap(), row); }));
   ListBox2->setItemDelegate(delegate(Kind::Content, kContentListColour, kContentListFontColour, 0));
   ListBox6->setItemDelegate(delegate(Kind::Content, kContentListColour, kContentListFontColour, 1));
   ListBox4->setItemDelegate(

@@ -10,13 +10,13 @@
 
 #include "browse/catalog_search.h"
 #include "catalog/catalog_files.h"
+#include "catalog/line_list_model.h"
 #include "common/catalog_names.h"
 #include "common/file_ops.h"
 #include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "shell/busy_cursor.h"
 #include "shell/form1.h"
-#include "shell/line_list_model.h"
 #include "shell/string_table.h"
 
 namespace spinfolio {
@@ -94,7 +94,7 @@ void TForm1::connectSearchHandlers() {
 
 void TForm1::showSearchMessage(int polishId) {
   context_.dialogs->showMessage(
-      this, {LocalText(polishId, languageIndex_), LocalText(kCaptionInformation, languageIndex_),
+      this, {LocalText(polishId, prefs_.language), LocalText(kCaptionInformation, prefs_.language),
              MessageIcon::Information, MessageButtons::Ok});
 }
 
@@ -112,28 +112,29 @@ void TForm1::BitBtn12Click() {
   }
   const SearchRun run(*this);
   const CodePage& codePage = CodePage::System();
-  searchQuery_ = codePage.encode(Edit3->text());
-  searchResultMap_.clear();
+  std::string query = codePage.encode(Edit3->text());
+  catalog_.clearSearchResult();
   searchDiscs_->clear();
   searchContent_->clear();
 
-  const std::string folder = location_.catalogFolder();
-  const Lines& entries = discLinesBrowse_->lines();
-  const std::vector<int> found = SearchCatalog({.catalogFolder = folder,
+  const Lines& entries = catalog_.discLines();
+  const std::vector<int> found = SearchCatalog({.catalogFolder = catalog_.catalogFolder(),
                                                 .discEntries = entries,
-                                                .discCount = location_.DiscCount,
+                                                .discCount = catalog_.discCount(),
                                                 .scopes = scopes,
-                                                .query = searchQuery_,
+                                                .query = query,
                                                 .codePage = codePage,
                                                 .progress = &SearchRun::repaint});
   Lines rows;
+  Lines resultMap;
   rows.reserve(found.size());
-  searchResultMap_.reserve(found.size());
+  resultMap.reserve(found.size());
   for (const int disc : found) {
     const auto index = static_cast<std::size_t>(disc);
     rows.push_back(index < entries.size() ? entries[index] : std::string());
-    searchResultMap_.push_back(std::to_string(disc));
+    resultMap.push_back(std::to_string(disc));
   }
+  catalog_.setSearchResult(std::move(query), std::move(resultMap));
   searchDiscs_->setLines(std::move(rows));
 }
 
@@ -148,8 +149,8 @@ void TForm1::ListBox3Click() {
   if (!picked.isValid()) return;
   const BusyCursor busy;
   searchContent_->clear();
-  searchDisc_ = MappedDisc(searchResultMap_, picked.row());
-  const std::string contentFile = location_.catalogFolder() + ContentFileName(searchDisc_);
+  searchDisc_ = MappedDisc(catalog_.searchResultMap(), picked.row());
+  const std::string contentFile = catalog_.catalogFolder() + ContentFileName(searchDisc_);
   searchContent_->setLines(FileExists(contentFile) ? ReadLinesOrEmpty(contentFile) : Lines{});
   ListBox3->setFocus();
 }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "catalog/catalog_folder.h"
+#include "common/language.h"
 #include "platform/dialogs.h"
 
 namespace spinfolio {
@@ -13,32 +14,32 @@ namespace spinfolio {
 
 /// The lock that marks the running copy could not be taken.
 MessageRequest InstanceLockFailure(const std::string& lockFile, std::error_code reason,
-                                   int languageIndex);
+                                   Language language);
 
 /// What an archive argument is when it cannot be opened.
 enum class RefusedArgument { Missing, NotAFile };
 MessageRequest ArchiveArgumentRefusal(const std::string& argument, RefusedArgument why,
-                                      int languageIndex);
+                                      Language language);
 
 /// No catalog folder could be made in the temp root, so the archive is neither opened nor saved.
 MessageRequest CatalogFolderFailure(const std::string& tempRoot, const std::string& archivePath,
-                                    std::error_code reason, int languageIndex);
+                                    std::error_code reason, Language language);
 
 /// Offers a folder left by an earlier run: Yes opens it instead of unpacking the archive, No moves
 /// it aside.
 MessageRequest LeftoverQuestion(const LeftoverCatalog& leftover, const std::string& tempRoot,
-                                const std::string& archivePath, int languageIndex);
+                                const std::string& archivePath, Language language);
 
 /// A leftover folder could not be moved aside.
 MessageRequest KeepAsideFailure(const std::string& folder, std::error_code reason,
-                                int languageIndex);
+                                Language language);
 
 /// A save refused because something else wrote the archive after the catalog was opened from it.
 MessageRequest ArchiveChangedMeanwhile(const std::string& archivePath,
-                                       const std::string& catalogFolder, int languageIndex);
+                                       const std::string& catalogFolder, Language language);
 
 /// A save refused because the catalog does not hold the whole of its archive.
 MessageRequest NotSavedOverArchive(const std::string& archivePath, const std::string& catalogFolder,
-                                   int languageIndex);
+                                   Language language);
 
 }  // namespace spinfolio

@@ -19,31 +19,31 @@ void TForm1::LoadCatalog() {
   // Each run unpacks into a folder of its own, made new: a folder of another run, living or
   // crashed, is never written over.
   if (!catalogFolder_.exists()) {
-    if (const std::error_code error =
-            catalogFolder_.create(location_.TempRoot, location_.CatalogFolderName)) {
+    if (const std::error_code error = catalogFolder_.create(
+            catalog_.location().TempRoot, catalog_.location().CatalogFolderName)) {
       context_.dialogs->showMessage(
-          this,
-          CatalogFolderFailure(location_.TempRoot, location_.ArchivePath, error, languageIndex_));
+          this, CatalogFolderFailure(catalog_.location().TempRoot, catalog_.location().ArchivePath,
+                                     error, prefs_.language));
       return;
     }
-    location_.CatalogFolderName = catalogFolder_.name();
+    catalog_.location().CatalogFolderName = catalogFolder_.name();
   }
   if (const std::error_code error = catalogFolder_.markUnpackPending()) {
     context_.dialogs->showMessage(
-        this,
-        CatalogFolderFailure(location_.TempRoot, location_.ArchivePath, error, languageIndex_));
+        this, CatalogFolderFailure(catalog_.location().TempRoot, catalog_.location().ArchivePath,
+                                   error, prefs_.language));
     return;
   }
   changedSinceSave_ = false;
-  const OpenArchiveRequest request{location_.ArchivePath, location_.TempRoot,
-                                   location_.CatalogFolderName, languageIndex_};
+  const OpenArchiveRequest request{catalog_.location().ArchivePath, catalog_.location().TempRoot,
+                                   catalog_.location().CatalogFolderName, IndexOf(prefs_.language)};
   const LibraryCall call = CallOpenArch(context_.programFolder, request);
   if (call == LibraryCall::LibraryMissing) warnMissingLibrary(kPackholdLibrary);
   if (call == LibraryCall::Done) {
     LoadCatalogLists();
   } else {
     // Nothing was unpacked: no catalog is open, and the empty folder goes again.
-    RemoveFolderTree(location_.catalogFolder());
+    RemoveFolderTree(catalog_.catalogFolder());
   }
 }
 
@@ -52,37 +52,38 @@ bool TForm1::SaveCatalog(bool closing) {
   const bool catalogOpen = catalogFolder_.exists();
   if (catalogOpen && !catalogFolder_.unpackedWhole()) {
     context_.dialogs->showMessage(
-        this,
-        NotSavedOverArchive(location_.ArchivePath, location_.catalogFolder(), languageIndex_));
+        this, NotSavedOverArchive(catalog_.location().ArchivePath, catalog_.catalogFolder(),
+                                  prefs_.language));
     return false;
   }
   // Another program, or a copy of this one that could not take the single-instance lock, wrote
   // the archive since this catalog was opened from it: packing now would lose what it wrote.
-  const ArchiveStamp before = ArchiveStamp::Of(location_.ArchivePath);
-  if (catalogOpen && location_.ArchivePath == knownArchivePath_ && before != knownArchive_) {
+  const ArchiveStamp before = ArchiveStamp::Of(catalog_.location().ArchivePath);
+  if (catalogOpen && catalog_.location().ArchivePath == knownArchivePath_ &&
+      before != knownArchive_) {
     context_.dialogs->showMessage(
-        this,
-        ArchiveChangedMeanwhile(location_.ArchivePath, location_.catalogFolder(), languageIndex_));
+        this, ArchiveChangedMeanwhile(catalog_.location().ArchivePath, catalog_.catalogFolder(),
+                                      prefs_.language));
     return false;
   }
   SaveArchiveRequest request;
   request.closeCatalog = closing;
-  request.level = compressionLevel_;
+  request.level = prefs_.compressionLevel;
   request.title = kArchiveTitle;
-  request.archivePath = location_.ArchivePath;
-  request.tempRoot = location_.TempRoot;
-  request.catalogFolderName = location_.CatalogFolderName;
-  request.languageIndex = languageIndex_;
+  request.archivePath = catalog_.location().ArchivePath;
+  request.tempRoot = catalog_.location().TempRoot;
+  request.catalogFolderName = catalog_.location().CatalogFolderName;
+  request.languageIndex = IndexOf(prefs_.language);
   request.photosInside = CheckBox8->isChecked();
   // The library reports its own failures; a save shows in the archive being replaced.
   const LibraryCall call = CallSaveArch(context_.programFolder, request);
   if (call == LibraryCall::LibraryMissing) warnMissingLibrary(kPackholdLibrary);
   if (call != LibraryCall::Done) return false;
   // An empty catalog without an archive makes none, and loses nothing.
-  const std::string folder = location_.catalogFolder();
+  const std::string folder = catalog_.catalogFolder();
   const bool nothingToSave = !before.exists() && ReadLinesOrEmpty(folder + kDiscListFile).empty() &&
                              ReadLinesOrEmpty(folder + kCategoryListFile).empty();
-  const bool saved = ArchiveStamp::Of(location_.ArchivePath) != before || nothingToSave;
+  const bool saved = ArchiveStamp::Of(catalog_.location().ArchivePath) != before || nothingToSave;
   if (saved) {
     changedSinceSave_ = false;
     rememberArchive();
@@ -91,8 +92,8 @@ bool TForm1::SaveCatalog(bool closing) {
 }
 
 void TForm1::rememberArchive() {
-  knownArchivePath_ = location_.ArchivePath;
-  knownArchive_ = ArchiveStamp::Of(location_.ArchivePath);
+  knownArchivePath_ = catalog_.location().ArchivePath;
+  knownArchive_ = ArchiveStamp::Of(catalog_.location().ArchivePath);
 }
 
 void TForm1::SaveAfterChange() {
@@ -121,7 +122,7 @@ void TForm1::RadioGroup1Click() {
 void TForm1::ComboBox3Change() {
   const int item = ComboBox3->currentIndex();
   if (item < 0) return;
-  compressionLevel_ = CompressionLevelFor(item);
+  prefs_.compressionLevel = CompressionLevelFor(item);
   IniFile ini(iniPath());
   try {
     WriteCompressionItem(ini, item);
@@ -130,6 +131,6 @@ void TForm1::ComboBox3Change() {
   }
 }
 
-void TForm1::CheckBox7Click() { reduceFonts_ = CheckBox7->isChecked(); }
+void TForm1::CheckBox7Click() { prefs_.reduceFonts = CheckBox7->isChecked(); }
 
 }  // namespace spinfolio

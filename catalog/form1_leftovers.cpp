@@ -8,15 +8,16 @@
 namespace spinfolio {
 
 bool TForm1::reopenLeftoverCatalog() {
-  for (const LeftoverCatalog& leftover : FindLeftoverCatalogs(location_.TempRoot)) {
+  for (const LeftoverCatalog& leftover : FindLeftoverCatalogs(catalog_.location().TempRoot)) {
     // A folder belongs to the archive its run noted; without a note, to the one about to open.
     const std::string archive =
-        leftover.archivePath.empty() ? location_.ArchivePath : leftover.archivePath;
+        leftover.archivePath.empty() ? catalog_.location().ArchivePath : leftover.archivePath;
     const MessageAnswer answer = context_.dialogs->showMessage(
-        this, LeftoverQuestion(leftover, location_.TempRoot, archive, languageIndex_));
-    if (answer == MessageAnswer::Yes && catalogFolder_.adopt(location_.TempRoot, leftover.name)) {
-      location_.CatalogFolderName = leftover.name;
-      location_.ArchivePath = archive;
+        this, LeftoverQuestion(leftover, catalog_.location().TempRoot, archive, prefs_.language));
+    if (answer == MessageAnswer::Yes &&
+        catalogFolder_.adopt(catalog_.location().TempRoot, leftover.name)) {
+      catalog_.location().CatalogFolderName = leftover.name;
+      catalog_.location().ArchivePath = archive;
       catalogFolder_.noteArchive(archive);
       LoadCatalogLists();
       // Whatever the folder holds has not reached the archive yet.
@@ -24,10 +25,11 @@ bool TForm1::reopenLeftoverCatalog() {
       return true;
     }
     if (answer == MessageAnswer::Yes) continue;  // another copy took it meanwhile
-    const KeptFolder kept = KeepAside(location_.TempRoot, leftover.name);
+    const KeptFolder kept = KeepAside(catalog_.location().TempRoot, leftover.name);
     if (kept.error) {
       context_.dialogs->showMessage(
-          this, KeepAsideFailure(location_.TempRoot + leftover.name, kept.error, languageIndex_));
+          this, KeepAsideFailure(catalog_.location().TempRoot + leftover.name, kept.error,
+                                 prefs_.language));
     }
   }
   return false;

@@ -12,6 +12,7 @@
 #include "catalog/archive_binding.h"
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_messages.h"
+#include "catalog/line_list_model.h"
 #include "catalog/startup_rules.h"
 #include "common/empty_folder.h"
 #include "common/file_ops.h"
@@ -19,7 +20,6 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "shell/form1.h"
-#include "shell/line_list_model.h"
 #include "shell/radio_group.h"
 #include "shell/string_table.h"
 
@@ -49,8 +49,8 @@ TForm1::StartResult TForm1::FormCreate() {
   titleBase_ = Label2->text();
 
   // The lock lies in the settings folder, which every login of the same user sees.
-  settingsFolder_ = PrepareSettingsFolder(UserConfigFolder(), context_.programFolder);
-  const std::string lockFile = settingsFolder_ + InstanceLock::kFileName;
+  prefs_.settingsFolder = PrepareSettingsFolder(UserConfigFolder(), context_.programFolder);
+  const std::string lockFile = prefs_.settingsFolder + InstanceLock::kFileName;
   const InstanceLock::Result lock = instanceLock_.tryAcquire(lockFile);
   if (lock.state == InstanceLock::State::Held) {
     context_.dialogs->showMessage(
@@ -60,26 +60,24 @@ TForm1::StartResult TForm1::FormCreate() {
     return StartResult::End;
   }
 
-  location_.CatalogFolderName = CatalogFolderNameAt(context_.clock->now());
+  catalog_.location().CatalogFolderName = CatalogFolderNameAt(context_.clock->now());
   const std::string systemTemp = SystemTempFolder();
-  location_.TempRoot = systemTemp;
-  location_.DiscCount = 0;
-  location_.CategoryCount = 0;
+  catalog_.location().TempRoot = systemTemp;
 
   IniFile ini(iniPath());
   const bool backdropPresent = LibraryPresent(context_.programFolder, kBackdropLibrary);
-  const SettingsContext settingsContext{systemTemp, settingsFolder_, backdropPresent};
+  const SettingsContext settingsContext{systemTemp, prefs_.settingsFolder, backdropPresent};
   applyStartupSettings(ReadStartupSettings(ini, settingsContext, CodePage::System()),
                        backdropPresent);
   // Told once the language is known. Each copy still works in a catalog folder of its own.
   if (lock.state == InstanceLock::State::Unusable) {
-    context_.dialogs->showMessage(this, InstanceLockFailure(lockFile, lock.error, languageIndex_));
+    context_.dialogs->showMessage(this, InstanceLockFailure(lockFile, lock.error, prefs_.language));
   }
 
   const bool versionCheckPresent = LibraryPresent(context_.programFolder, kVersionCheckLibrary);
   CheckBox6->setVisible(versionCheckPresent);
   if (versionCheckPresent && CheckBox6->isChecked()) {
-    const VersionCheck check = CallVersionCheck(context_.programFolder, languageIndex_);
+    const VersionCheck check = CallVersionCheck(context_.programFolder, IndexOf(prefs_.language));
     if (check.call == LibraryCall::LibraryMissing) warnMissingLibrary(kVersionCheckLibrary);
     if (check.newVersion) {
       closed_ = true;  // no catalog folder exists yet
@@ -89,15 +87,15 @@ TForm1::StartResult TForm1::FormCreate() {
 
   openChosenArchive(ini);
 
-  Edit2->setText(NativeText(location_.ArchivePath));
+  Edit2->setText(NativeText(catalog_.location().ArchivePath));
   showTitle();
-  location_.PhotoFolder = PhotoFolderFor(location_.ArchivePath);
+  catalog_.setPhotoFolder(PhotoFolderFor(catalog_.location().ArchivePath));
 
-  if (location_.DiscCount > 0) {
-    const auto firstLine = ReadFirstLine(location_.catalogFolder() + kDiscListFile);
+  if (catalog_.discCount() > 0) {
+    const auto firstLine = ReadFirstLine(catalog_.catalogFolder() + kDiscListFile);
     if (!firstLine || !IsCurrentDiscListFormat(*firstLine)) {
       context_.dialogs->showMessage(
-          this, {LocalText(199, languageIndex_), LocalText(kCaptionError, languageIndex_),
+          this, {LocalText(199, prefs_.language), LocalText(kCaptionError, prefs_.language),
                  MessageIcon::Error, MessageButtons::Ok});
       FormClose();
       return StartResult::End;
@@ -114,14 +112,14 @@ TForm1::StartResult TForm1::FormCreate() {
 }
 
 void TForm1::applyStartupSettings(const StartupSettings& settings, bool backdropPresent) {
-  driveKinds_ = settings.driveKinds;
+  prefs_.driveKinds = settings.driveKinds;
   showDriveKinds();
-  displayFlags_ = settings.displayFlags;
-  driveRoot_ = settings.driveRoot;
+  prefs_.displayFlags = settings.displayFlags;
+  prefs_.driveRoot = settings.driveRoot;
   FillDriveList();
-  Label1->setText(NativeText(driveRoot_));
-  location_.TempRoot = settings.tempRoot;
-  Edit1->setText(NativeText(location_.TempRoot));
+  Label1->setText(NativeText(prefs_.driveRoot));
+  catalog_.location().TempRoot = settings.tempRoot;
+  Edit1->setText(NativeText(catalog_.location().TempRoot));
   CheckBox8->setChecked(settings.photosInside);
   RadioGroup1->setItemIndex(settings.archivingMoment);
   ComboBox3->setCurrentIndex(settings.compressionItem);
@@ -140,29 +138,31 @@ void TForm1::applyStartupSettings(const StartupSettings& settings, bool backdrop
   ApplyLanguage(settings.languageIndex);
   CheckBox4->setVisible(backdropPresent);
   CheckBox4->setChecked(settings.backgrounds);
-  readFilter_ = settings.readFilter;
+  prefs_.readFilter = settings.readFilter;
   CheckBox7->setChecked(settings.reduceFonts);
-  reduceFonts_ = settings.reduceFonts;
+  prefs_.reduceFonts = settings.reduceFonts;
 
-  compressionLevel_ = CompressionLevelFor(ComboBox3->currentIndex());
-  Label1->setText(NativeText(driveRoot_));
+  prefs_.compressionLevel = CompressionLevelFor(ComboBox3->currentIndex());
+  Label1->setText(NativeText(prefs_.driveRoot));
 }
 
 void TForm1::openChosenArchive(IniFile& ini) {
-  location_.ArchivePath = ReadArchivePathSetting(ini, settingsFolder_, CodePage::System());
+  catalog_.location().ArchivePath =
+      ReadArchivePathSetting(ini, prefs_.settingsFolder, CodePage::System());
   takeArchiveArgument(ini);
-  const ArchiveChoice choice = ChooseArchive(location_.ArchivePath, settingsFolder_);
-  location_.ArchivePath = choice.archivePath;
+  const ArchiveChoice choice =
+      ChooseArchive(catalog_.location().ArchivePath, prefs_.settingsFolder);
+  catalog_.location().ArchivePath = choice.archivePath;
   if (reopenLeftoverCatalog()) {
     // The leftover is saved into its own archive, which then stays the archive path.
-    if (choice.storeArchivePath || location_.ArchivePath != choice.archivePath) {
+    if (choice.storeArchivePath || catalog_.location().ArchivePath != choice.archivePath) {
       storeArchivePath(ini);
     }
   } else {
-    location_.ArchivePath = choice.pathToOpen;
+    catalog_.location().ArchivePath = choice.pathToOpen;
     LoadCatalog();
-    location_.ArchivePath = choice.archivePath;
-    catalogFolder_.noteArchive(location_.ArchivePath);
+    catalog_.location().ArchivePath = choice.archivePath;
+    catalogFolder_.noteArchive(catalog_.location().ArchivePath);
     if (choice.storeArchivePath) storeArchivePath(ini);
   }
   rememberArchive();
@@ -173,16 +173,16 @@ void TForm1::takeArchiveArgument(IniFile& ini) {
   const std::string argument = QFile::encodeName(context_.arguments.constFirst()).toStdString();
   switch (ClassifyArchiveArgument(argument)) {
     case ArgumentKind::Archive:
-      location_.ArchivePath = AbsolutePath(argument);
+      catalog_.location().ArchivePath = AbsolutePath(argument);
       storeArchivePath(ini);
       break;
     case ArgumentKind::Missing:
       context_.dialogs->showMessage(
-          this, ArchiveArgumentRefusal(argument, RefusedArgument::Missing, languageIndex_));
+          this, ArchiveArgumentRefusal(argument, RefusedArgument::Missing, prefs_.language));
       break;
     case ArgumentKind::NotAFile:
       context_.dialogs->showMessage(
-          this, ArchiveArgumentRefusal(argument, RefusedArgument::NotAFile, languageIndex_));
+          this, ArchiveArgumentRefusal(argument, RefusedArgument::NotAFile, prefs_.language));
       break;
     case ArgumentKind::Ignored:
       break;
@@ -191,7 +191,7 @@ void TForm1::takeArchiveArgument(IniFile& ini) {
 
 void TForm1::storeArchivePath(IniFile& ini) {
   try {
-    WriteArchivePathSetting(ini, location_.ArchivePath, CodePage::System());
+    WriteArchivePathSetting(ini, catalog_.location().ArchivePath, CodePage::System());
   } catch (const IniWriteError& error) {
     // Reported; the catalog still opens.
     showIniWriteError(error);
@@ -200,24 +200,16 @@ void TForm1::storeArchivePath(IniFile& ini) {
 
 void TForm1::showTitle() {
   Label2->setText(titleBase_ + QStringLiteral("    [") +
-                  NativeText(FileNamePart(location_.ArchivePath)) + QLatin1Char(']'));
+                  NativeText(FileNamePart(catalog_.location().ArchivePath)) + QLatin1Char(']'));
 }
 
 void TForm1::LoadCatalogLists() {
-  CatalogLists lists = ReadCatalogLists(location_.catalogFolder());
-  location_.CategoryCount = static_cast<int>(lists.categories.size());
-  categoryLinesBrowse_->setLines(lists.categories);
-  categoryLinesManage_->setLines(std::move(lists.categories));
+  catalog_.reload();
   categoryDiscs_->clear();
-  location_.DiscCount = static_cast<int>(lists.discs.size());
-  discLinesBrowse_->setLines(lists.discs);
-  discLinesManage_->setLines(std::move(lists.discs));
   // Filled drop-downs start with nothing chosen.
   for (QComboBox* box : {ComboBox1, ComboBox2, ComboBox4}) box->setCurrentIndex(-1);
 
   pendingContent_->clear();
-  // The member map names discs of the catalog that was open before.
-  categoryMemberMap_.clear();
   Edit3->clear();
   for (LineListModel* list :
        {browseContent_, searchDiscs_, searchContent_, categoryMembers_, categoryContent_}) {
@@ -233,8 +225,8 @@ ExitSettings TForm1::exitSettings() const {
   settings.photosInside = CheckBox8->isChecked();
   settings.ejectItem = ComboBox7->currentIndex();
   if (CheckBox5->isChecked()) settings.windowPosition = WindowPosition{x(), y()};
-  settings.displayFlags = displayFlags_;
-  settings.driveKinds = driveKinds_;
+  settings.displayFlags = prefs_.displayFlags;
+  settings.driveKinds = prefs_.driveKinds;
   return settings;
 }
 
@@ -262,8 +254,8 @@ void TForm1::FormClose() {
   const bool mustSave =
       whole ? RadioGroup1->itemIndex() == 0 || changedSinceSave_ : changedSinceSave_;
   if (mustSave && !SaveCatalog(true)) return;
-  RemoveFolderTree(location_.catalogFolder());
-  if (CheckBox8->isChecked()) RemoveFolderTree(location_.PhotoFolder);
+  RemoveFolderTree(catalog_.catalogFolder());
+  if (CheckBox8->isChecked()) RemoveFolderTree(catalog_.location().PhotoFolder);
 }
 
 void TForm1::showError(const QString& text) {
@@ -279,6 +271,6 @@ void TForm1::warnMissingLibrary(const char* libraryFile) {
   context_.dialogs->showMessage(this, MissingLibraryWarning(QString::fromLatin1(libraryFile)));
 }
 
-std::string TForm1::iniPath() const { return settingsFolder_ + kSettingsFileName; }
+std::string TForm1::iniPath() const { return prefs_.settingsFolder + kSettingsFileName; }
 
 }  // namespace spinfolio

@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "catalog/line_list_model.h"
 #include "resources/pictures.h"
-#include "shell/line_list_model.h"
 #include "shell/named.h"
 #include "shell/picture_button.h"
 #include "shell/radio_group.h"
@@ -76,10 +76,6 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildModels() {
   const auto model = [this] { return new LineListModel(this); };
-  discLinesBrowse_ = model();
-  discLinesManage_ = model();
-  categoryLinesBrowse_ = model();
-  categoryLinesManage_ = model();
   categoryDiscs_ = model();
   pendingContent_ = model();
   browseContent_ = model();

@@ -9,9 +9,11 @@
 #include "catalog/archive_binding.h"
 #include "catalog/catalog_folder.h"
 #include "catalog/catalog_location.h"
+#include "catalog/open_catalog.h"
 #include "catalog/settings.h"
 #include "common/text_file.h"
 #include "platform/instance_lock.h"
+#include "shell/preferences.h"
 
 class QAction;
 class QCheckBox;
@@ -159,7 +161,7 @@ class TForm1 final : public QWidget {
   void Przesukategoridogry1Click();
   void Przesuojednpozycjwd1Click();
   /// Line i: the disc index of row i of ListBox5.
-  const Lines& categoryMemberMap() const { return categoryMemberMap_; }
+  const Lines& categoryMemberMap() const { return catalog_.memberMap(); }
 
   // What the pages refresh when they show.
   void ComboBox1Change();
@@ -169,24 +171,25 @@ class TForm1 final : public QWidget {
   void ListBox7Click();
   void FillDriveList();
 
-  const CatalogLocation& location() const { return location_; }
-  const std::string& settingsFolder() const { return settingsFolder_; }
-  int languageIndex() const { return languageIndex_; }
-  int compressionLevel() const { return compressionLevel_; }
-  const std::string& driveRoot() const { return driveRoot_; }
-  const DriveKinds& driveKinds() const { return driveKinds_; }
-  const DisplayFlags& displayFlags() const { return displayFlags_; }
-  const ReadFilter& readFilter() const { return readFilter_; }
-  bool reduceFonts() const { return reduceFonts_; }
+  const CatalogLocation& location() const { return catalog_.location(); }
+  const OpenCatalog& catalog() const { return catalog_; }
+  const std::string& settingsFolder() const { return prefs_.settingsFolder; }
+  int languageIndex() const { return IndexOf(prefs_.language); }
+  int compressionLevel() const { return prefs_.compressionLevel; }
+  const std::string& driveRoot() const { return prefs_.driveRoot; }
+  const DriveKinds& driveKinds() const { return prefs_.driveKinds; }
+  const DisplayFlags& displayFlags() const { return prefs_.displayFlags; }
+  const ReadFilter& readFilter() const { return prefs_.readFilter; }
+  bool reduceFonts() const { return prefs_.reduceFonts; }
   int searchDisc() const { return searchDisc_; }
   int categoryDisc() const { return categoryDisc_; }
   bool browseCarryOver() const { return browseCarryOver_; }
   /// The background option is shown, enabled and ticked: the windows ask for their pictures.
   bool backgroundsOn() const;
   /// The last search query, lower-cased, in the catalog's code page; empty before a search.
-  const std::string& searchQuery() const { return searchQuery_; }
+  const std::string& searchQuery() const { return catalog_.searchQuery(); }
   /// Line i: the disc index of row i of the search results, in decimal.
-  const Lines& searchResultMap() const { return searchResultMap_; }
+  const Lines& searchResultMap() const { return catalog_.searchResultMap(); }
   /// The filters of the archive file dialogs ("description|patterns" pairs), in the language
   /// the window speaks.
   const QString& archiveSaveFilter() const { return archiveSaveFilter_; }
@@ -258,30 +261,20 @@ class TForm1 final : public QWidget {
 
   StartContext context_;
   InstanceLock instanceLock_;
-  CatalogLocation location_;
-  CatalogFolder catalogFolder_;    // the folder of location_.CatalogFolderName, held by this run
+  OpenCatalog catalog_;
+  Preferences prefs_;
+  CatalogFolder catalogFolder_;    // the folder of the open catalog, held by this run
   bool changedSinceSave_ = false;  // the catalog changed after the archive last received it
   // The archive as it stood when the catalog was opened from it or last saved into it.
   std::string knownArchivePath_;
   ArchiveStamp knownArchive_;
-  std::string settingsFolder_;
   QString titleBase_;
-  int compressionLevel_ = 0;
-  int languageIndex_ = 0;
-  std::string driveRoot_;
-  DriveKinds driveKinds_{};
-  DisplayFlags displayFlags_{};
-  ReadFilter readFilter_;
-  bool reduceFonts_ = false;
   int searchDisc_ = -1;
   int categoryDisc_ = -1;
   Page currentPage_ = Page::Browse;
   bool browseCarryOver_ = true;
   QPoint dragStart_;
   TForm5* discInfo_ = nullptr;  // owned by Qt's parent-child ownership while it exists
-  std::string searchQuery_;
-  Lines searchResultMap_;    // line i: the disc index of row i of ListBox3
-  Lines categoryMemberMap_;  // line i: the disc index of row i of ListBox5
   QString archiveSaveFilter_;
   QString archiveOpenFilter_;
 
@@ -291,17 +284,13 @@ class TForm1 final : public QWidget {
   bool reading_ = false;         // a disc read runs; the read command waits for its end
 
   // The lists of raw catalog lines behind the list controls.
-  LineListModel* discLinesBrowse_;      // ComboBox1
-  LineListModel* discLinesManage_;      // ComboBox4
-  LineListModel* categoryLinesBrowse_;  // ComboBox2
-  LineListModel* categoryLinesManage_;  // ListBox7
-  LineListModel* categoryDiscs_;        // CheckListBox1
-  LineListModel* pendingContent_;       // ListBox1
-  LineListModel* browseContent_;        // ListBox2
-  LineListModel* searchDiscs_;          // ListBox3
-  LineListModel* searchContent_;        // ListBox4
-  LineListModel* categoryMembers_;      // ListBox5
-  LineListModel* categoryContent_;      // ListBox6
+  LineListModel* categoryDiscs_;    // CheckListBox1
+  LineListModel* pendingContent_;   // ListBox1
+  LineListModel* browseContent_;    // ListBox2
+  LineListModel* searchDiscs_;      // ListBox3
+  LineListModel* searchContent_;    // ListBox4
+  LineListModel* categoryMembers_;  // ListBox5
+  LineListModel* categoryContent_;  // ListBox6
 
  public:
   // Controls, named as the program names them (also their objectName). Qt's parent-child

@@ -19,7 +19,7 @@ namespace spinfolio {
 
 void TForm1::ApplyLanguage(int languageIndex) {
   if (languageIndex != 0 && languageIndex != 1) return;
-  languageIndex_ = languageIndex;
+  prefs_.language = LanguageOf(languageIndex);
   showTexts(languageIndex);
 }
 

@@ -13,114 +13,15 @@
 
 #include "browse/catalog_list_delegate.h"
 #include "browse/list_colours.h"
+#include "catalog/line_list_model.h"
 #include "resources/pictures.h"
 #include "shell/form1.h"
-#include "shell/line_list_model.h"
 #include "shell/named.h"
+#include "shell/page_controls.h"
 #include "shell/picture_button.h"
 #include "shell/radio_group.h"
 
 namespace spinfolio {
-namespace {
-
-constexpr int kRowHeight = 17;
-const QColor kPageColour(142, 171, 229);
-
-QWidget* MakePage(QWidget* parent, const char* name, const char* background) {
-  auto* page = Named(new QWidget(parent), name);
-  page->setAutoFillBackground(true);
-  QPalette palette = page->palette();
-  palette.setColor(QPalette::Window, kPageColour);
-  page->setPalette(palette);
-  // The page's background picture; shown only while backgrounds are on.
-  auto* image = Named(new QLabel(page), background);
-  image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  image->hide();
-  return page;
-}
-
-QGroupBox* Group(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* group = Named(new QGroupBox(parent), name);
-  group->setGeometry(geometry);
-  return group;
-}
-
-// The label that stands for a group's caption when a background picture lies behind the page.
-QLabel* CaptionTwin(QWidget* parent, const char* name, const QGroupBox* group) {
-  auto* label = Named(new QLabel(parent), name);
-  label->move(group->x() + 8, group->y());
-  label->hide();
-  return label;
-}
-
-void Colour(QWidget* list, const QColor& background, const QColor& text, const char* face) {
-  QPalette palette = list->palette();
-  palette.setColor(QPalette::Base, background);
-  palette.setColor(QPalette::Window, background);
-  palette.setColor(QPalette::Button, background);
-  palette.setColor(QPalette::Text, text);
-  palette.setColor(QPalette::ButtonText, text);
-  list->setPalette(palette);
-  QFont font(QString::fromLatin1(face));
-  font.setPointSize(8);
-  list->setFont(font);
-}
-
-QListView* List(QWidget* parent, const char* name, LineListModel* model, const QRect& geometry,
-                bool multiSelect, const QColor& background, const QColor& text, const char* face) {
-  auto* list = Named(new QListView(parent), name);
-  list->setModel(model);
-  // Rows of one height keep lists of a million lines cheap to lay out and scroll.
-  list->setUniformItemSizes(true);
-  list->setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection
-                                     : QAbstractItemView::SingleSelection);
-  list->setGeometry(geometry);
-  list->setContextMenuPolicy(Qt::CustomContextMenu);
-  Colour(list, background, text, face);
-  list->setStyleSheet(QStringLiteral("QListView::item { height: %1px; }").arg(kRowHeight));
-  return list;
-}
-
-QComboBox* Chooser(QWidget* parent, const char* name, LineListModel* model, const QRect& geometry,
-                   const QColor& background, const QColor& text, const char* face) {
-  auto* box = Named(new OwnerDrawnComboBox(parent), name);
-  box->setModel(model);
-  box->setGeometry(geometry);
-  box->setMaxVisibleItems(20);
-  box->setContextMenuPolicy(Qt::CustomContextMenu);
-  Colour(box, background, text, face);
-  return box;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* button = Named(new QPushButton(parent), name);
-  button->setGeometry(geometry);
-  return button;
-}
-
-QCheckBox* Check(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* box = Named(new QCheckBox(parent), name);
-  box->setGeometry(geometry);
-  return box;
-}
-
-// A picture button of the management page with the greyed picture that stands in its place.
-PictureButton* Command(QWidget* parent, const char* name, int left, const char* picture) {
-  auto* button = Named(new PictureButton(parent), name);
-  button->setGeometry(left, 84, 48, 48);
-  button->setPictures(QString::fromLatin1(picture) + QLatin1Char('2'),
-                      QString::fromLatin1(picture) + QLatin1Char('1'));
-  return button;
-}
-
-QLabel* Greyed(QWidget* parent, const char* name, int left, const char* picture) {
-  auto* image = Named(new QLabel(parent), name);
-  image->setGeometry(left, 84, 48, 48);
-  image->setPixmap(GreyedBitmap(QString::fromLatin1(picture) + QStringLiteral("_GREY")));
-  return image;
-}
-
-}  // namespace
 
 void TForm1::buildPages() {
   Panel14 = MakePage(this, "Panel14", "Image9");
@@ -143,7 +44,7 @@ void TForm1::buildPages() {
 void TForm1::buildBrowsePage() {
   GroupBox5 = Group(Panel14, "GroupBox5", {8, 6, 626, 56});
   Label18 = CaptionTwin(Panel14, "Label18", GroupBox5);
-  ComboBox1 = Chooser(GroupBox5, "ComboBox1", discLinesBrowse_, {10, 22, 606, 24}, kDiscListColour,
+  ComboBox1 = Chooser(GroupBox5, "ComboBox1", &catalog_.discs(), {10, 22, 606, 24}, kDiscListColour,
                       kDiscListFontColour, "Verdana");
   GroupBox6 = Group(Panel14, "GroupBox6", {8, 68, 626, 313});
   Label19 = CaptionTwin(Panel14, "Label19", GroupBox6);
@@ -154,7 +55,7 @@ void TForm1::buildBrowsePage() {
 void TForm1::buildCategoriesPage() {
   GroupBox4 = Group(Panel15, "GroupBox4", {8, 6, 626, 56});
   Label22 = CaptionTwin(Panel15, "Label22", GroupBox4);
-  ComboBox2 = Chooser(GroupBox4, "ComboBox2", categoryLinesBrowse_, {10, 22, 606, 24},
+  ComboBox2 = Chooser(GroupBox4, "ComboBox2", &catalog_.categories(), {10, 22, 606, 24},
                       kCategoryListColour, kCategoryListFontColour, "Arial");
   GroupBox2 = Group(Panel15, "GroupBox2", {8, 68, 246, 313});
   Label23 = CaptionTwin(Panel15, "Label23", GroupBox2);
@@ -227,7 +128,7 @@ void TForm1::buildDiscView() {
   RadioButton4->setGeometry(12, 28, 300, 20);
   Label16 = Named(new QLabel(Panel19), "Label16");
   Label16->setGeometry(12, 56, 60, 20);
-  ComboBox4 = Chooser(Panel19, "ComboBox4", discLinesManage_, {76, 54, 554, 24}, kDiscListColour,
+  ComboBox4 = Chooser(Panel19, "ComboBox4", &catalog_.discs(), {76, 54, 554, 24}, kDiscListColour,
                       kDiscListFontColour, "Arial");
   ComboBox4->setEnabled(false);
   Label16->setEnabled(false);
@@ -267,7 +168,7 @@ void TForm1::buildDiscView() {
 void TForm1::buildCategoryView() {
   GroupBox10 = Group(Panel20, "GroupBox10", {8, 6, 290, 355});
   Label25 = CaptionTwin(Panel20, "Label25", GroupBox10);
-  ListBox7 = List(GroupBox10, "ListBox7", categoryLinesManage_, {10, 22, 270, 323}, false,
+  ListBox7 = List(GroupBox10, "ListBox7", &catalog_.categories(), {10, 22, 270, 323}, false,
                   kCategoryListColour, kCategoryListFontColour, "Arial");
   GroupBox11 = Group(Panel20, "GroupBox11", {304, 6, 330, 317});
   Label26 = CaptionTwin(Panel20, "Label26", GroupBox11);

@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <cstdlib>
 
+#include "catalog/line_list_model.h"
 #include "common/file_ops.h"
 #include "shell/check_box_delegate.h"
-#include "shell/line_list_model.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
@@ -172,7 +172,7 @@ TEST_F(CategoryWindowTest, AddingANewNameWritesItAndPicksIt) {
   EXPECT_EQ(dialogs.prompts[0].prompt, QStringLiteral("Enter name for this category :"));
   EXPECT_EQ(dialogs.prompts[0].initialText, QString());
   EXPECT_EQ(read(*form, "kat"), "<n>Filmy</n>\r\n<n>filmy</n>\r\n");
-  EXPECT_EQ(form->location().CategoryCount, 2);
+  EXPECT_EQ(form->catalog().categoryCount(), 2);
   EXPECT_EQ(form->ListBox7->model()->rowCount(), 2);
   EXPECT_EQ(form->ListBox7->currentIndex().row(), 1);
   EXPECT_EQ(form->ComboBox2->count(), 2);
@@ -295,7 +295,7 @@ TEST_F(CategoryWindowTest, RemovingTheFirstMovesTheOthersMemberFilesDown) {
   EXPECT_EQ(read(*form, "k0"), "1\r\n");
   EXPECT_EQ(read(*form, "k1"), "2\r\n");
   EXPECT_FALSE(exists(*form, "k2"));
-  EXPECT_EQ(form->location().CategoryCount, 2);
+  EXPECT_EQ(form->catalog().categoryCount(), 2);
   EXPECT_EQ(form->ListBox7->currentIndex().row(), 0);
   EXPECT_EQ(checkList(*form).checkedRows(), (std::vector<int>{1}));
   // The category page still shows C, now one up, with its discs.
@@ -343,7 +343,7 @@ TEST_F(CategoryWindowTest, RemovingTheOnlyCategoryLeavesEverythingEmpty) {
   EXPECT_EQ(form->ComboBox2->currentIndex(), -1);
   EXPECT_EQ(form->CheckListBox1->model()->rowCount(), 0);
   EXPECT_EQ(form->ListBox5->model()->rowCount(), 0);
-  EXPECT_EQ(form->location().CategoryCount, 0);
+  EXPECT_EQ(form->catalog().categoryCount(), 0);
   form->close();
 }
 
@@ -365,7 +365,7 @@ TEST_F(CategoryWindowTest, AReadOnlyCategoryListIsReportedAndNothingIsRenumbered
   EXPECT_EQ(read(*form, "k1"), "1\r\n");
   EXPECT_EQ(read(*form, "k2"), "2\r\n");
   EXPECT_EQ(form->ListBox7->model()->rowCount(), 3);
-  EXPECT_EQ(form->location().CategoryCount, 3);
+  EXPECT_EQ(form->catalog().categoryCount(), 3);
   EXPECT_EQ(saves(), 0u);
   form->close();
 }

@@ -1,10 +1,11 @@
 // The catalog rules of filing a disc and changing its data, without windows.
 
+#include "acquire/disc_filing.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "acquire/disc_filing.h"
 #include "common/file_ops.h"
 #include "tests/support/temp_dir.h"
 
@@ -55,9 +56,9 @@ TEST(DiscNameTest, RefusalCases) {
   EXPECT_FALSE(IsDiscNameValid(discs, "", -1));
   EXPECT_FALSE(IsDiscNameValid(discs, "Koncert", -1));
   EXPECT_FALSE(IsDiscNameValid(discs, "Koncert", 0));
-  EXPECT_TRUE(IsDiscNameValid(discs, "Koncert", 1));  // its own name in change mode
-  EXPECT_TRUE(IsDiscNameValid(discs, "Film", -1));    // only part of another name
-  EXPECT_TRUE(IsDiscNameValid(discs, "koncert", -1)); // case differs
+  EXPECT_TRUE(IsDiscNameValid(discs, "Koncert", 1));   // its own name in change mode
+  EXPECT_TRUE(IsDiscNameValid(discs, "Film", -1));     // only part of another name
+  EXPECT_TRUE(IsDiscNameValid(discs, "koncert", -1));  // case differs
   EXPECT_FALSE(IsDiscNameValid(discs, "Zdjęcia", -1));
   for (const char* bad : {"a<n>b", "a</n>", "<p>", "x<k>", "</k>y", "<f>", "<z>", "<pr>", "<m>",
                           "<r>", "</r>", "two\nlines", "two\rlines"}) {
@@ -75,8 +76,7 @@ TEST_F(DiscFilingTest, AddingToAnEmptyCatalogFilesIndexZero) {
   disc.hasPhoto = true;
   disc.photoSource = root / "photo.jpg";
   Lines discList;
-  EXPECT_FALSE(FileNewDisc(location, disc, {}, {"<n>a.txt</n><r>1.00 KB</r>"}, discList));
-  EXPECT_EQ(location.DiscCount, 1);
+  EXPECT_FALSE(FileNewDisc(location, 0, disc, {}, {"<n>a.txt</n><r>1.00 KB</r>"}, discList));
   EXPECT_EQ(ReadFile(catalog("cd0")), "<n>a.txt</n><r>1.00 KB</r>\r\n");
   EXPECT_EQ(ReadFile(catalog("op0")), "line 1\r\nline 2\r\n");
   EXPECT_EQ(ReadFile(catalog("plyty")), "<n>Koncert</n>\r\n");
@@ -86,8 +86,7 @@ TEST_F(DiscFilingTest, AddingToAnEmptyCatalogFilesIndexZero) {
   // A second disc without description or photo: an empty content list is still written.
   DiscData second;
   second.name = "Film";
-  EXPECT_FALSE(FileNewDisc(location, second, {}, {}, discList));
-  EXPECT_EQ(location.DiscCount, 2);
+  EXPECT_FALSE(FileNewDisc(location, 1, second, {}, {}, discList));
   EXPECT_EQ(ReadFile(catalog("cd1")), "");
   EXPECT_FALSE(PathExists(catalog("op1")));
   EXPECT_FALSE(PathExists(photo("cd1.jpg")));
@@ -125,7 +124,7 @@ TEST_F(DiscFilingTest, StalePhotoUnderTheNewIndexIsReplaced) {
   disc.hasPhoto = true;
   disc.photoSource = root / "new.jpg";
   Lines discList;
-  EXPECT_FALSE(FileNewDisc(location, disc, {}, {}, discList));
+  EXPECT_FALSE(FileNewDisc(location, 0, disc, {}, {}, discList));
   EXPECT_EQ(ReadFile(photo("cd0.jpg")), "fresh");
 }
 
@@ -134,23 +133,21 @@ TEST_F(DiscFilingTest, StaleDescriptionUnderTheNewIndexIsRemoved) {
   DiscData disc;
   disc.name = "A";
   Lines discList;
-  EXPECT_FALSE(FileNewDisc(location, disc, {}, {}, discList));
+  EXPECT_FALSE(FileNewDisc(location, 0, disc, {}, {}, discList));
   EXPECT_FALSE(PathExists(catalog("op0")));
 }
 
 TEST_F(DiscFilingTest, UnwritableContentListLeavesTheDiscListAlone) {
   WriteFile(catalog("plyty"), "<n>A</n>\r\n");
-  location.DiscCount = 1;
   MakeFolders(catalog("cd1"));  // a folder where the content list should go
   DiscData disc;
   disc.name = "B";
   Lines discList;
-  const auto failure = FileNewDisc(location, disc, {}, {"<n>x</n>"}, discList);
+  const auto failure = FileNewDisc(location, 1, disc, {}, {"<n>x</n>"}, discList);
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->file, catalog("cd1"));
   EXPECT_TRUE(failure->reason);
   EXPECT_EQ(ReadFile(catalog("plyty")), "<n>A</n>\r\n");
-  EXPECT_EQ(location.DiscCount, 1);
 }
 
 TEST_F(DiscFilingTest, UnwritableDescriptionIsReported) {
@@ -159,11 +156,10 @@ TEST_F(DiscFilingTest, UnwritableDescriptionIsReported) {
   disc.name = "B";
   disc.description = {"text"};
   Lines discList;
-  const auto failure = FileNewDisc(location, disc, {}, {}, discList);
+  const auto failure = FileNewDisc(location, 0, disc, {}, {}, discList);
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->file, catalog("op0"));
   EXPECT_FALSE(PathExists(catalog("plyty")));
-  EXPECT_EQ(location.DiscCount, 0);
 }
 
 TEST_F(DiscFilingTest, UnwritableDiscListIsReported) {
@@ -171,10 +167,10 @@ TEST_F(DiscFilingTest, UnwritableDiscListIsReported) {
   DiscData disc;
   disc.name = "B";
   Lines discList;
-  const auto failure = FileNewDisc(location, disc, {}, {}, discList);
+  const auto failure = FileNewDisc(location, 0, disc, {}, {}, discList);
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->file, catalog("plyty"));
-  EXPECT_EQ(location.DiscCount, 0);
+  EXPECT_TRUE(discList.empty());
 }
 
 TEST_F(DiscFilingTest, ChangingRemovesPhotoAndDescriptionAndKeepsContent) {
@@ -182,7 +178,6 @@ TEST_F(DiscFilingTest, ChangingRemovesPhotoAndDescriptionAndKeepsContent) {
   WriteFile(catalog("cd1"), "<n>x</n>\r\n");
   WriteFile(catalog("op1"), "old\r\n");
   WriteFile(photo("cd1.jpg"), "photo");
-  location.DiscCount = 2;
   DiscData disc;
   disc.name = "B2";
   disc.type = 2;

@@ -5,19 +5,19 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QTimer>
 #include <functional>
 
 #include "acquire/disc_data_editor.h"
+#include "catalog/line_list_model.h"
 #include "common/file_ops.h"
-#include "shell/line_list_model.h"
 #include "shell/picture_button.h"
 #include "tests/window/startup_fixture.h"
 
@@ -80,7 +80,7 @@ TEST_F(EditorTest, AddingToAnEmptyCatalog) {
   EXPECT_EQ(ReadFile(catalog(*form, "op0")), "one\r\ntwo\r\n");
   EXPECT_EQ(ReadFile(form->location().PhotoFolder + "cd0.jpg"), "jpeg bytes");
   EXPECT_EQ(ReadFile(catalog(*form, "plyty")), "<m><n>Koncert</n><p><k>Jan</k>\r\n");
-  EXPECT_EQ(form->location().DiscCount, 1);
+  EXPECT_EQ(form->catalog().discCount(), 1);
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_EQ(dialogs.messages.back().text,
             QStringLiteral("Płyta \"Koncert\" została dodana do katalogu na pozycji 1"));
@@ -198,7 +198,7 @@ TEST_F(EditorTest, UnwritableContentListShowsAnErrorNamingIt) {
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
   EXPECT_TRUE(dialogs.messages[0].text.contains(QString::fromStdString(catalog(*form, "cd1"))));
   EXPECT_EQ(ReadFile(catalog(*form, "plyty")), "<n>A</n>\r\n");
-  EXPECT_EQ(form->location().DiscCount, 1);
+  EXPECT_EQ(form->catalog().discCount(), 1);
   form->close();
 }
 

@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "browse/file_info_window.h"
-#include "shell/line_list_model.h"
+#include "catalog/line_list_model.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {

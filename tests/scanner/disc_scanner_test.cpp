@@ -458,58 +458,58 @@ TEST(ScanReportText, ChangedNamesAndUnreadableFoldersInBothLanguages) {
   for (int i = 0; i < 10; ++i) tenNamed += QStringLiteral("\nDir\\%1").arg(i);
   struct Case {
     ScanReport report;
-    int language;
+    Language language;
     QString text;
   };
   const Case cases[] = {
-      {{}, 0, {}},
-      {{}, 1, {}},
+      {{}, Language::English, {}},
+      {{}, Language::Polish, {}},
       {{1, {}},
-       0,
+       Language::English,
        QStringLiteral("\n\nThe name of 1 file or folder held characters that a catalog line "
                       "cannot hold; it was stored with \"?\" in their place.")},
       {{1, {}},
-       1,
+       Language::Polish,
        QStringLiteral("\n\nNazwa 1 pliku lub folderu zawierała znaki, których wiersz katalogu "
                       "nie może przechować; zapisano ją ze znakiem \"?\" w ich miejscu.")},
       {{3, {"Docs\\Old"}},
-       0,
+       Language::English,
        QStringLiteral("\n\nNames of 3 files or folders held characters that a catalog line "
                       "cannot hold; they were stored with \"?\" in their place.\n\n1 folder "
                       "could not be read and is missing from the list:\nDocs\\Old")},
       {{3, {"Docs\\Old"}},
-       1,
+       Language::Polish,
        QStringLiteral("\n\nNazwy 3 plików lub folderów zawierały znaki, których wiersz katalogu "
                       "nie może przechować; zapisano je ze znakiem \"?\" w ich miejscu.\n\nNie "
                       "udało się odczytać 1 folderu; brak go na liście:\nDocs\\Old")},
       {{0, {"\\", "a?b"}},
-       0,
+       Language::English,
        QStringLiteral("\n\n2 folders could not be read and are missing from the list:\n\\\na?b")},
       {{0, {"\\", "a?b"}},
-       1,
+       Language::Polish,
        QStringLiteral("\n\nNie udało się odczytać 2 folderów; brak ich na liście:\n\\\na?b")},
       {{0, folders(10)},
-       0,
+       Language::English,
        QStringLiteral("\n\n10 folders could not be read and are missing from the list:") +
            tenNamed},
       {{0, folders(11)},
-       0,
+       Language::English,
        QStringLiteral("\n\n11 folders could not be read and are missing from the list:") +
            tenNamed + QStringLiteral("\nand 1 more")},
       {{0, folders(11)},
-       1,
+       Language::Polish,
        QStringLiteral("\n\nNie udało się odczytać 11 folderów; brak ich na liście:") + tenNamed +
            QStringLiteral("\ni 1 inny")},
       {{0, folders(14)},
-       1,
+       Language::Polish,
        QStringLiteral("\n\nNie udało się odczytać 14 folderów; brak ich na liście:") + tenNamed +
            QStringLiteral("\ni 4 inne")},
       {{0, folders(25)},
-       1,
+       Language::Polish,
        QStringLiteral("\n\nNie udało się odczytać 25 folderów; brak ich na liście:") + tenNamed +
            QStringLiteral("\ni 15 innych")},
       {{0, folders(32)},
-       1,
+       Language::Polish,
        QStringLiteral("\n\nNie udało się odczytać 32 folderów; brak ich na liście:") + tenNamed +
            QStringLiteral("\ni 22 inne")},
   };
@@ -518,7 +518,7 @@ TEST(ScanReportText, ChangedNamesAndUnreadableFoldersInBothLanguages) {
     EXPECT_EQ(ScanReportText(c.report, c.language, utf8), c.text);
   }
   // Folder paths are in the catalog's code page.
-  EXPECT_EQ(ScanReportText({0, {"\xbf\xf3\xb3w"}}, 0, CodePage("CP1250")),
+  EXPECT_EQ(ScanReportText({0, {"\xbf\xf3\xb3w"}}, Language::English, CodePage("CP1250")),
             QStringLiteral("\n\n1 folder could not be read and is missing from the list:\nżółw"));
 }
 

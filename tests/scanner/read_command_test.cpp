@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QListView>
 
-#include "shell/line_list_model.h"
+#include "catalog/line_list_model.h"
 #include "shell/picture_button.h"
 #include "tests/scanner/tree_fixture.h"
 #include "tests/window/startup_fixture.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "browse/list_painters.h"
-#include "shell/line_list_model.h"
+#include "catalog/line_list_model.h"
 #include "shell/string_table.h"
 #include "tests/browse/recording_canvas.h"
 #include "tests/window/startup_fixture.h"

@@ -146,7 +146,7 @@ TEST_F(DataSafety, TempRootThatCannotBeWrittenOpensNothingAndChangesNothing) {
                 "writable, then start the program again.");
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
   EXPECT_TRUE(callsOf("_OpenArch").empty());
-  EXPECT_EQ(form->location().DiscCount, 0);
+  EXPECT_EQ(form->catalog().discCount(), 0);
   form->close();
   EXPECT_EQ(ReadFile(archive()), before);
 }
@@ -191,7 +191,7 @@ int FileADiscAndDie() {
     }
   });
   form.Image6Click();
-  if (form.location().DiscCount != 2) return 11;
+  if (form.catalog().discCount() != 2) return 11;
   ::raise(SIGKILL);
   return 12;
 }
@@ -251,7 +251,7 @@ TEST_F(CrashedRun, RestartInTheSameMinuteOffersTheFolderAndYesSavesIt) {
                        "archive \"" +
                            archive() + "\"?"));
   EXPECT_EQ(form->location().CatalogFolderName, "spinfoliotemp_202612111432/");
-  EXPECT_EQ(form->location().DiscCount, 2);
+  EXPECT_EQ(form->catalog().discCount(), 2);
   EXPECT_EQ(form->ComboBox1->itemText(1).toStdString(),
             std::string("<n>") + kDiscFiledBeforeTheCrash + "</n>");
   EXPECT_TRUE(form->changedSinceSave());
@@ -271,7 +271,7 @@ TEST_F(CrashedRun, RestartLaterWithNoKeepsTheFolderAsideAndOpensTheArchive) {
   EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Zapytanie"));
   EXPECT_TRUE(Contains(dialogs.messages[0].text.toStdString(), "płyt: 2."));
   EXPECT_EQ(form->location().CatalogFolderName, "spinfoliotemp_202612111532/");
-  EXPECT_EQ(form->location().DiscCount, 1);
+  EXPECT_EQ(form->catalog().discCount(), 1);
   form->close();
   form.reset();
   EXPECT_EQ(ReadFile(archive()), archiveBefore);
@@ -385,7 +385,7 @@ TEST_F(DataSafety, FailedSavesAfterEveryChangeArePackedAtExitOrKept) {
   dialogs.messageAnswers.push_back(MessageAnswer::Yes);
   auto form = makeForm();
   ASSERT_EQ(form->FormCreate(), StartResult::Run);
-  EXPECT_EQ(form->location().DiscCount, 1);
+  EXPECT_EQ(form->catalog().discCount(), 1);
   form->close();
   EXPECT_EQ(ReadFile(archive()), "<n>Unsaved</n>\r\n");
   EXPECT_TRUE(catalogFoldersLeft().empty());

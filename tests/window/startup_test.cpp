@@ -31,8 +31,8 @@ TEST_F(StartupFixture, FirstRunMakesSettingsFolderAndOpensNewCatalogThere) {
   EXPECT_EQ(form->location().CatalogFolderName, kCatalogFolderName);
   EXPECT_EQ(form->location().ArchivePath, archive);
   EXPECT_EQ(form->location().PhotoFolder, settingsFolder() + "spinfolio-graph/");
-  EXPECT_EQ(form->location().DiscCount, 0);
-  EXPECT_EQ(form->location().CategoryCount, 0);
+  EXPECT_EQ(form->catalog().discCount(), 0);
+  EXPECT_EQ(form->catalog().categoryCount(), 0);
   EXPECT_EQ(form->ComboBox1->count(), 0);
   EXPECT_EQ(form->Edit2->text().toStdString(), archive);
   EXPECT_EQ(form->Label2->text().toStdString(),
@@ -195,8 +195,8 @@ TEST_F(StartupFixture, CatalogListsAreFilledFromTheUnpackedFiles) {
                   {"cd1", ""}});
   auto form = makeForm();
   ASSERT_EQ(form->FormCreate(), StartResult::Run);
-  EXPECT_EQ(form->location().DiscCount, 2);
-  EXPECT_EQ(form->location().CategoryCount, 1);
+  EXPECT_EQ(form->catalog().discCount(), 2);
+  EXPECT_EQ(form->catalog().categoryCount(), 1);
   EXPECT_EQ(form->ComboBox1->count(), 2);
   EXPECT_EQ(form->ComboBox4->count(), 2);
   EXPECT_EQ(form->ComboBox2->count(), 1);
@@ -266,7 +266,7 @@ TEST_F(StartupFixture, WithoutArchiveLibraryEachPackAndUnpackWarnsOnce) {
   EXPECT_EQ(warning.caption, QStringLiteral("Ostrzeżenie"));
   EXPECT_EQ(warning.icon, MessageIcon::Warning);
   EXPECT_EQ(warning.buttons, MessageButtons::Ok);
-  EXPECT_EQ(form->location().DiscCount, 0);
+  EXPECT_EQ(form->catalog().discCount(), 0);
   EXPECT_EQ(form->ComboBox1->count(), 0);
   EXPECT_TRUE(catalogFoldersLeft().empty());
 

@@ -1,4 +1,4 @@
-#include "shell/line_list_model.h"
+#include "catalog/line_list_model.h"
 
 #include "platform/code_page.h"
 

@@ -10,7 +10,7 @@ namespace spinfolio {
 /// A list of raw catalog lines for a list or drop-down: the row is the line's index in its file.
 /// The display text is the line decoded from the catalog's code page. A checkable list also gives
 /// every row a check box the user can tick.
-class LineListModel final : public QAbstractListModel {
+class LineListModel : public QAbstractListModel {
   Q_OBJECT
 
  public:

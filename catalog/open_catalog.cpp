@@ -1,0 +1,43 @@
+#include "catalog/open_catalog.h"
+
+#include "catalog/catalog_files.h"
+
+namespace spinfolio {
+
+OpenCatalog::OpenCatalog(QObject* parent) : QObject(parent) {}
+
+void OpenCatalog::reload() {
+  CatalogLists lists = ReadCatalogLists(catalogFolder());
+  categories_.setLines(std::move(lists.categories));
+  discs_.setLines(std::move(lists.discs));
+  discs_.refreshMarks(location_.PhotoFolder, catalogFolder());
+  // The maps name discs of the catalog that was open before.
+  searchResultMap_.clear();
+  memberMap_.clear();
+  Q_EMIT reloaded();
+}
+
+void OpenCatalog::setPhotoFolder(std::string photoFolder) {
+  location_.PhotoFolder = std::move(photoFolder);
+  discs_.refreshMarks(location_.PhotoFolder, catalogFolder());
+}
+
+void OpenCatalog::replaceDiscs(Lines discList) {
+  discs_.setLines(std::move(discList));
+  discs_.refreshMarks(location_.PhotoFolder, catalogFolder());
+  searchResultMap_.clear();
+  memberMap_.clear();
+  Q_EMIT discsReplaced();
+}
+
+void OpenCatalog::replaceCategories(Lines categories, const CategoryEdit& edit) {
+  categories_.setLines(std::move(categories));
+  Q_EMIT categoriesReplaced(edit);
+}
+
+void OpenCatalog::setSearchResult(std::string query, Lines resultMap) {
+  searchQuery_ = std::move(query);
+  searchResultMap_ = std::move(resultMap);
+}
+
+}  // namespace spinfolio

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+class QAbstractItemModel;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListView;
+class QPushButton;
+class QWidget;
+
+namespace spinfolio {
+
+class PictureButton;
+
+// Builders of the controls the pages of the main window are made of, each named as the program
+// knows it (its objectName) and placed at its designed geometry.
+
+/// A page: the page colour, and its background picture (hidden until backgrounds are on).
+QWidget* MakePage(QWidget* parent, const char* name, const char* background);
+QGroupBox* Group(QWidget* parent, const char* name, const QRect& geometry);
+/// The label that stands for a group's caption when a background picture lies behind the page.
+QLabel* CaptionTwin(QWidget* parent, const char* name, const QGroupBox* group);
+/// A list of catalog lines, 17-pixel rows, opening its context menu on request.
+QListView* List(QWidget* parent, const char* name, QAbstractItemModel* model, const QRect& geometry,
+                bool multiSelect, const QColor& background, const QColor& text, const char* face);
+/// A drop-down of catalog lines whose closed box is painted like its rows.
+QComboBox* Chooser(QWidget* parent, const char* name, QAbstractItemModel* model,
+                   const QRect& geometry, const QColor& background, const QColor& text,
+                   const char* face);
+QPushButton* Button(QWidget* parent, const char* name, const QRect& geometry);
+QCheckBox* Check(QWidget* parent, const char* name, const QRect& geometry);
+/// A picture button of the management page, 48 by 48 pixels at the left.
+PictureButton* Command(QWidget* parent, const char* name, int left, const char* picture);
+/// The greyed picture that stands in a command's place while it cannot be used.
+QLabel* Greyed(QWidget* parent, const char* name, int left, const char* picture);
+
+}  // namespace spinfolio
