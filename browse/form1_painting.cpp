@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QListView>
 
-#include "browse/catalog_list_delegate.h"
+#include "shell/catalog_list_delegate.h"
 #include "browse/list_colours.h"
 #include "catalog/catalog_files.h"
 #include "shell/check_box_delegate.h"

@@ -11,7 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "browse/catalog_list_delegate.h"
+#include "shell/catalog_list_delegate.h"
 #include "browse/list_colours.h"
 #include "catalog/line_list_model.h"
 #include "resources/pictures.h"

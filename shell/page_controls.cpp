@@ -9,7 +9,7 @@
 #include <QListView>
 #include <QPushButton>
 
-#include "browse/catalog_list_delegate.h"
+#include "shell/catalog_list_delegate.h"
 #include "resources/pictures.h"
 #include "shell/named.h"
 #include "shell/picture_button.h"

@@ -1,4 +1,4 @@
-#include "browse/catalog_list_delegate.h"
+#include "shell/catalog_list_delegate.h"
 
 #include <QPainter>
 #include <QStylePainter>
