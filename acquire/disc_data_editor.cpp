@@ -15,11 +15,11 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "browse/jpeg_image.h"
 #include "browse/viewers.h"
 #include "catalog/reading_rules.h"
 #include "common/file_ops.h"
 #include "common/text_file.h"
+#include "photo/jpeg_codec.h"
 #include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "resources/pictures.h"
@@ -52,8 +52,8 @@ class TypeItemDelegate final : public QStyledItemDelegate {
              const QModelIndex& index) const override {
     const bool selected = option.state & QStyle::State_Selected;
     painter->save();
-    painter->fillRect(option.rect, option.palette.brush(selected ? QPalette::Highlight
-                                                                 : QPalette::Base));
+    painter->fillRect(option.rect,
+                      option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
     const QPixmap icon = IconStripIcon(kTypeIcons[std::clamp(index.row(), 0, 4)]);
     painter->drawPixmap(option.rect.left() + 2, option.rect.top(), icon);
     painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
@@ -100,9 +100,9 @@ void TForm4::build() {
   Panel1 = Named(new QWidget(this), "Panel1");
   Panel1->setGeometry(rect());
 
-  GroupBox3 = Named(new QGroupBox(QStringLiteral("Nazwa płyty pod którą będzie widoczna w katalogu : "),
-                                  Panel1),
-                    "GroupBox3");
+  GroupBox3 = Named(
+      new QGroupBox(QStringLiteral("Nazwa płyty pod którą będzie widoczna w katalogu : "), Panel1),
+      "GroupBox3");
   GroupBox3->setGeometry(8, 6, 555, 54);
   Edit1 = Named(new QLineEdit(GroupBox3), "Edit1");
   Edit1->setGeometry(10, 22, 535, 24);
@@ -303,8 +303,9 @@ RgbPicture TForm4::picture() const {
   const auto rowBytes = static_cast<std::size_t>(rgb.width()) * 3;
   result.rgb.resize(rowBytes * static_cast<std::size_t>(rgb.height()));
   for (int y = 0; y < rgb.height(); ++y) {
-    std::copy_n(rgb.constScanLine(y), rowBytes,
-                result.rgb.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(y)));
+    std::copy_n(
+        rgb.constScanLine(y), rowBytes,
+        result.rgb.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(y)));
   }
   return result;
 }

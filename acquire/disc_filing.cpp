@@ -2,13 +2,8 @@
 
 #include "acquire/disc_filing.h"
 
-#include <jpeglib.h>
-
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <cerrno>
-#include <cstdio>
 #include <string_view>
 
 #include "common/catalog_names.h"
@@ -72,49 +67,6 @@ std::string BuildDiscEntry(const DiscData& disc) {
     entry.insert(0, kTypeTags[static_cast<std::size_t>(disc.type)]);
   }
   return entry;
-}
-
-bool HasJpegExtension(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".jpg" || extension == ".jpeg";
-}
-
-std::error_code WriteJpeg(const std::filesystem::path& target, const RgbPicture& picture) {
-  if (picture.width <= 0 || picture.height <= 0 ||
-      picture.rgb.size() <
-          static_cast<std::size_t>(picture.width) * 3 * static_cast<std::size_t>(picture.height)) {
-    return std::make_error_code(std::errc::invalid_argument);
-  }
-  std::FILE* out = std::fopen(target.c_str(), "wb");
-  if (out == nullptr) return {errno, std::generic_category()};
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, out);
-  info.image_width = static_cast<JDIMENSION>(picture.width);
-  info.image_height = static_cast<JDIMENSION>(picture.height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 90, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  const std::size_t stride = static_cast<std::size_t>(picture.width) * 3;
-  while (info.next_scanline < info.image_height) {
-    // libjpeg takes rows through a non-const pointer but does not write to them.
-    auto* row = const_cast<JSAMPLE*>(picture.rgb.data() + info.next_scanline * stride);
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  const bool flushed = std::fflush(out) == 0 && std::ferror(out) == 0;
-  const int flushError = errno;
-  const bool closed = std::fclose(out) == 0;
-  if (!flushed) return {flushError, std::generic_category()};
-  if (!closed) return {errno, std::generic_category()};
-  return {};
 }
 
 std::error_code StorePhoto(const std::string& source, const RgbPicture& picture,

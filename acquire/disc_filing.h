@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "catalog/catalog_location.h"
 #include "common/file_ops.h"
 #include "common/text_file.h"
+#include "photo/jpeg_codec.h"
 
 namespace spinfolio {
 
@@ -38,19 +38,6 @@ struct DiscData {
 
 /// The disc entry: [type tag] "<n>" name "</n>" ["<p>" ["<k>" borrower "</k>"]].
 std::string BuildDiscEntry(const DiscData& disc);
-
-/// A picture as packed rows of 8-bit RGB triples, for writing pictures that are not JPEG files.
-struct RgbPicture {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;  // width * 3 bytes per row, height rows
-};
-
-/// Writes the picture as a baseline JPEG file through libjpeg (quality 90).
-std::error_code WriteJpeg(const std::filesystem::path& target, const RgbPicture& picture);
-
-/// True when the path's extension, lower-cased, is ".jpg" or ".jpeg".
-bool HasJpegExtension(const std::string& path);
 
 /// Puts the chosen picture at the target, replacing any file there: a ".jpg"/".jpeg" source is
 /// copied byte for byte, any other is written as JPEG from the picture; the target is left

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "browse/jpeg_image.h"
+#include "photo/jpeg_codec.h"
 #include "platform/folders.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "browse/jpeg_image.h"
 #include "browse/viewers.h"
 #include "catalog/reading_rules.h"
 #include "common/catalog_names.h"
 #include "common/file_ops.h"
 #include "common/text_file.h"
+#include "photo/jpeg_codec.h"
 #include "platform/code_page.h"
 #include "shell/string_table.h"
 

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "browse/jpeg_image.h"
 #include "browse/viewers.h"
 #include "catalog/reading_rules.h"
 #include "common/catalog_names.h"
 #include "common/text_file.h"
+#include "photo/jpeg_codec.h"
 #include "platform/code_page.h"
 #include "shell/named.h"
 #include "shell/string_table.h"

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "browse/jpeg_image.h"
+#include "photo/jpeg_codec.h"
 
 namespace spinfolio {
 namespace {

@@ -1,7 +1,6 @@
 #include "shell/catalog_list_delegate.h"
 
 #include <QPainter>
-#include <QStylePainter>
 
 #include "browse/list_painters.h"
 #include "browse/painter_canvas.h"
@@ -72,24 +71,6 @@ void CatalogListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     }
   }
   painter->restore();
-}
-
-void OwnerDrawnComboBox::paintEvent(QPaintEvent*) {
-  QStylePainter painter(this);
-  QStyleOptionComboBox box;
-  initStyleOption(&box);
-  box.currentText.clear();
-  box.currentIcon = QIcon();
-  painter.drawComplexControl(QStyle::CC_ComboBox, box);
-  if (currentIndex() < 0) return;
-  QStyleOptionViewItem item;
-  item.initFrom(this);
-  item.rect =
-      style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, this);
-  item.font = font();
-  item.state &= ~QStyle::State_Selected;
-  itemDelegate()->paint(&painter, item,
-                        model()->index(currentIndex(), modelColumn(), rootModelIndex()));
 }
 
 }  // namespace spinfolio

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QComboBox>
 #include <QStyledItemDelegate>
 #include <functional>
 
@@ -38,18 +37,6 @@ class CatalogListDelegate final : public QStyledItemDelegate {
   QColor fontColour_;
   int contentList_;
   std::function<int(int row)> discIndex_;
-};
-
-/// A drop-down whose closed box shows its chosen row painted by its item delegate, as the open
-/// list shows it.
-class OwnerDrawnComboBox final : public QComboBox {
-  Q_OBJECT
-
- public:
-  using QComboBox::QComboBox;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace spinfolio

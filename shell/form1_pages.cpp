@@ -11,12 +11,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "shell/catalog_list_delegate.h"
 #include "browse/list_colours.h"
 #include "catalog/line_list_model.h"
 #include "resources/pictures.h"
 #include "shell/form1.h"
 #include "shell/named.h"
+#include "shell/owner_drawn_combo_box.h"
 #include "shell/page_controls.h"
 #include "shell/picture_button.h"
 #include "shell/radio_group.h"

@@ -9,7 +9,7 @@
 #include <QListView>
 #include <QPushButton>
 
-#include "shell/catalog_list_delegate.h"
+#include "shell/owner_drawn_combo_box.h"
 #include "resources/pictures.h"
 #include "shell/named.h"
 #include "shell/picture_button.h"
