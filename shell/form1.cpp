@@ -215,6 +215,8 @@ void TForm1::connectHandlers() {
   connect(RAMdyski1, &QAction::triggered, this, &TForm1::RAMdyski1Click);
   connect(Inne1, &QAction::triggered, this, &TForm1::Inne1Click);
   connect(BitBtn9, &QPushButton::clicked, this, &TForm1::BitBtn9Click);
+  // Whatever a page changes in the catalog folder, the archive receives as the options say.
+  connect(&catalog_, &OpenCatalog::changed, this, &TForm1::SaveAfterChange);
   connectSearchHandlers();
   connectCategoryHandlers();
   connect(Image4, &PictureButton::clicked, this, &TForm1::Image4Click);

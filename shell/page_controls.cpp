@@ -9,9 +9,9 @@
 #include <QListView>
 #include <QPushButton>
 
-#include "shell/owner_drawn_combo_box.h"
 #include "resources/pictures.h"
 #include "shell/named.h"
+#include "shell/owner_drawn_combo_box.h"
 #include "shell/picture_button.h"
 
 namespace spinfolio {
@@ -36,16 +36,22 @@ void Colour(QWidget* list, const QColor& background, const QColor& text, const c
 }  // namespace
 
 QWidget* MakePage(QWidget* parent, const char* name, const char* background) {
-  auto* page = Named(new QWidget(parent), name);
-  page->setAutoFillBackground(true);
-  QPalette palette = page->palette();
+  auto* page = new QWidget(parent);
+  DressAsPage(*page, name, background);
+  return page;
+}
+
+QLabel* DressAsPage(QWidget& page, const char* name, const char* background) {
+  page.setObjectName(QString::fromLatin1(name));
+  page.setAutoFillBackground(true);
+  QPalette palette = page.palette();
   palette.setColor(QPalette::Window, kPageColour);
-  page->setPalette(palette);
+  page.setPalette(palette);
   // The page's background picture; shown only while backgrounds are on.
-  auto* image = Named(new QLabel(page), background);
+  auto* image = Named(new QLabel(&page), background);
   image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   image->hide();
-  return page;
+  return image;
 }
 
 QGroupBox* Group(QWidget* parent, const char* name, const QRect& geometry) {

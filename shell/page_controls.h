@@ -21,6 +21,9 @@ class PictureButton;
 
 /// A page: the page colour, and its background picture (hidden until backgrounds are on).
 QWidget* MakePage(QWidget* parent, const char* name, const char* background);
+/// Gives a page widget its name, the page colour and its background picture label, which it
+/// returns.
+QLabel* DressAsPage(QWidget& page, const char* name, const char* background);
 QGroupBox* Group(QWidget* parent, const char* name, const QRect& geometry);
 /// The label that stands for a group's caption when a background picture lies behind the page.
 QLabel* CaptionTwin(QWidget* parent, const char* name, const QGroupBox* group);

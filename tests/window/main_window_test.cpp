@@ -17,6 +17,7 @@
 #include "shell/picture_button.h"
 #include "shell/radio_group.h"
 #include "shell/tab_look.h"
+#include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
@@ -372,8 +373,8 @@ TEST_F(StartupFixture, SwitchingLanguageKeepsTheChosenItemsAndIsStored) {
   auto form = makeForm();
   ASSERT_EQ(form->FormCreate(), StartResult::Run);
   EXPECT_EQ(form->ComboBox3->currentText(), QStringLiteral("Szybka"));
-  form->ComboBox6->setCurrentIndex(0);
-  form->ComboBox6Change();
+  form->show();
+  ChooseRow(*Find<QComboBox>(*form, "ComboBox6"), 0);
   EXPECT_EQ(form->languageIndex(), 0);
   EXPECT_EQ(form->ComboBox3->currentIndex(), 2);
   EXPECT_EQ(form->ComboBox3->currentText(), QStringLiteral("Fast"));

@@ -1,0 +1,45 @@
+#include "tests/support/ui_input.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+
+namespace spinfolio::test {
+
+void Click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton); }
+
+void ClickRow(QAbstractItemView& list, int row) {
+  const QModelIndex index = list.model()->index(row, 0);
+  list.scrollTo(index);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(index).center());
+}
+
+void DoubleClickRow(QAbstractItemView& list, int row) {
+  const QModelIndex index = list.model()->index(row, 0);
+  list.scrollTo(index);
+  const QPoint at = list.visualRect(index).center();
+  // A double click is a press and release followed by a second press that Qt reports as
+  // a double click.
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+}
+
+void ChooseRow(QComboBox& box, int row) {
+  box.showPopup();
+  QAbstractItemView* view = box.view();
+  const QModelIndex index = view->model()->index(row, box.modelColumn(), box.rootModelIndex());
+  view->scrollTo(index);
+  const QPoint at = view->visualRect(index).center();
+  // The popup takes the click on release, as it does for a user's click.
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+  if (view->isVisible()) box.hidePopup();
+}
+
+void Trigger(const QWidget& window, const char* actionName) {
+  auto* action = window.findChild<QAction*>(QString::fromLatin1(actionName));
+  ASSERT_NE(action, nullptr) << actionName;
+  ASSERT_TRUE(action->isEnabled()) << actionName;
+  action->trigger();
+}
+
+}  // namespace spinfolio::test
