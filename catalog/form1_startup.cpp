@@ -268,7 +268,8 @@ void TForm1::showIniWriteError(const IniWriteError& error) {
 }
 
 void TForm1::warnMissingLibrary(const char* libraryFile) {
-  context_.dialogs->showMessage(this, MissingLibraryWarning(QString::fromLatin1(libraryFile)));
+  context_.dialogs->showMessage(
+      this, MissingLibraryWarning(QString::fromLatin1(libraryFile), prefs_.language));
 }
 
 std::string TForm1::iniPath() const { return prefs_.settingsFolder + kSettingsFileName; }

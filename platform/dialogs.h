@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "common/language.h"
+
 class QWidget;
 
 namespace spinfolio {
@@ -55,8 +57,7 @@ class Dialogs {
   virtual std::optional<QString> chooseFolder(QWidget* owner, const FolderRequest& request) = 0;
 };
 
-/// The warning shown when a library loaded at run time is missing; the text is Polish in both
-/// languages.
-MessageRequest MissingLibraryWarning(const QString& libraryFileName);
+/// The warning shown when a library loaded at run time is missing.
+MessageRequest MissingLibraryWarning(const QString& libraryFileName, Language language);
 
 }  // namespace spinfolio

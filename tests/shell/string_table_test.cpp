@@ -22,7 +22,7 @@ struct TextPair {
 const TextPair kSamples[] = {
     {101, "Przeglądanie", "Browse"},
     {134, "Napęd wczytywania danych : ", "CD drive : "},
-    {163, "Zmień nazwę kategorii", "Change cateogry name"},
+    {163, "Zmień nazwę kategorii", "Change category name"},
     {199,
      "Błąd bazy programu.\nBaza informacji o płytach nie została uaktualniona.\nAby kożystać z "
      "niej potrzebna będzie aktualizacja.",

@@ -262,8 +262,8 @@ TEST_F(StartupFixture, WithoutArchiveLibraryEachPackAndUnpackWarnsOnce) {
   ASSERT_EQ(form->FormCreate(), StartResult::Run);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   const MessageRequest warning = dialogs.messages[0];
-  EXPECT_EQ(warning.text, QStringLiteral("Nie znaleziono wymaganej biblioteki 'libpackhold.so'"));
-  EXPECT_EQ(warning.caption, QStringLiteral("Ostrzeżenie"));
+  EXPECT_EQ(warning.text, QStringLiteral("The required library 'libpackhold.so' was not found"));
+  EXPECT_EQ(warning.caption, QStringLiteral("Warning"));
   EXPECT_EQ(warning.icon, MessageIcon::Warning);
   EXPECT_EQ(warning.buttons, MessageButtons::Ok);
   EXPECT_EQ(form->catalog().discCount(), 0);
@@ -319,13 +319,14 @@ TEST_F(StartupFixture, VersionCheckOffOrLibraryUnloadable) {
     form->close();
   }
   // A file of that name that is no library: the warning, and start-up goes on.
-  writeIni("[Opcje]\r\nWersja=1\r\n");
+  writeIni("[Opcje]\r\nWersja=1\r\nJezyk=1\r\n");
   WriteFile(env.programFolder() + "libvercheck.so", "not a library");
   auto form = makeForm();
   ASSERT_EQ(form->FormCreate(), StartResult::Run);
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_EQ(dialogs.messages[0].text,
             QStringLiteral("Nie znaleziono wymaganej biblioteki 'libvercheck.so'"));
+  EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Ostrzeżenie"));
   form->close();
 }
 
