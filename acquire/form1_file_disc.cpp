@@ -38,7 +38,7 @@ void TForm1::forgetShownDiscData() {
 }
 
 void TForm1::Image6Click() {
-  auto confirm = [this](TForm4& editor) {
+  auto confirm = [this](DiscDataEditor& editor) {
     const int browseChoice = ComboBox1->currentIndex();
     forgetShownDiscData();
 
@@ -72,8 +72,8 @@ void TForm1::Image6Click() {
     activateWindow();
     return true;
   };
-  TForm4 editor(TForm4::Mode::Add, languageIndex_, *context_.dialogs, location_.catalogFolder(), {},
-                confirm, this);
+  DiscDataEditor editor(DiscDataEditor::Mode::Add, LanguageOf(languageIndex_), *context_.dialogs,
+                        location_.catalogFolder(), {}, confirm, this);
   editor.setBackground(backgroundsOn() ? BackgroundPicture(3) : QPixmap());
   editor.exec();
 }
@@ -81,13 +81,13 @@ void TForm1::Image6Click() {
 void TForm1::Image12Click() {
   const int disc = ComboBox4->currentIndex();
   if (disc < 0 || disc >= static_cast<int>(discLinesManage_->lines().size())) return;
-  TForm4::Filed filed;
+  DiscDataEditor::Filed filed;
   filed.index = disc;
   filed.entry = discLinesManage_->lines()[static_cast<std::size_t>(disc)];
   filed.photoFile = location_.PhotoFolder + PhotoFileName(disc);
   filed.description = location_.catalogFolder() + DescriptionFileName(disc);
 
-  auto confirm = [this, disc](TForm4& editor) {
+  auto confirm = [this, disc](DiscDataEditor& editor) {
     const int browseChoice = ComboBox1->currentIndex();
     forgetShownDiscData();
 
@@ -109,8 +109,8 @@ void TForm1::Image12Click() {
     activateWindow();
     return true;
   };
-  TForm4 editor(TForm4::Mode::Change, languageIndex_, *context_.dialogs, location_.catalogFolder(),
-                std::move(filed), confirm, this);
+  DiscDataEditor editor(DiscDataEditor::Mode::Change, LanguageOf(languageIndex_), *context_.dialogs,
+                        location_.catalogFolder(), std::move(filed), confirm, this);
   editor.setBackground(backgroundsOn() ? BackgroundPicture(3) : QPixmap());
   editor.exec();
 }

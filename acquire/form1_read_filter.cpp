@@ -7,7 +7,7 @@
 namespace spinfolio {
 
 void TForm1::BitBtn9Click() {
-  TForm10 dialog(languageIndex_, iniPath(), *context_.dialogs, this);
+  ReadFilterDialog dialog(LanguageOf(languageIndex_), iniPath(), *context_.dialogs, this);
   dialog.setBackground(backgroundsOn() ? BackgroundPicture(5) : QPixmap());
   if (dialog.exec() == QDialog::Accepted) readFilter_ = dialog.filter();
 }

@@ -18,7 +18,7 @@ void TForm1::ShowDiscInfo(int disc) {
       location_.catalogFolder(), location_.PhotoFolder, disc,
       std::string_view(entry.constData(), static_cast<size_t>(entry.size())), devicePixelRatioF());
   if (content.empty()) return;
-  discInfo_ = new TForm5(this, languageIndex_);
+  discInfo_ = new DiscInfoWindow(this, LanguageOf(languageIndex_));
   discInfo_->Fill(std::move(content));
   discInfo_->show();
 }
