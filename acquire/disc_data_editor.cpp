@@ -8,21 +8,21 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "photo/jpeg_codec.h"
 #include "browse/viewers.h"
 #include "catalog/reading_rules.h"
 #include "common/file_ops.h"
 #include "common/text_file.h"
-#include "photo/jpeg_codec.h"
 #include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "resources/pictures.h"
+#include "shell/frameless_window.h"
 #include "shell/named.h"
 #include "shell/string_table.h"
 
@@ -70,231 +70,215 @@ class TypeItemDelegate final : public QStyledItemDelegate {
 
 }  // namespace
 
-TForm4::TForm4(Mode mode, int languageIndex, Dialogs& dialogs, std::string catalogFolder,
-               Filed filed, Confirm confirm, QWidget* parent)
+DiscDataEditor::DiscDataEditor(Mode mode, Language language, Dialogs& dialogs,
+                               std::string catalogFolder, Filed filed, Confirm confirm,
+                               QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       mode_(mode),
-      languageIndex_(languageIndex),
+      language_(language),
       dialogs_(dialogs),
       catalogFolder_(std::move(catalogFolder)),
       filed_(std::move(filed)),
-      confirm_(std::move(confirm)) {
+      filing_(std::move(confirm)) {
   setObjectName(QStringLiteral("Form4"));
   setModal(true);
   setWindowOpacity(200.0 / 255.0);
   setFixedSize(571, 387);
   build();
-  FormCreate();
-  // Centred on the main window.
-  if (parent != nullptr) {
-    const QWidget* main = parent->window();
-    move(main->geometry().center() - rect().center());
-  }
+  showStartingData();
+  CentreOn(this, parent);
 }
 
-void TForm4::build() {
-  Image2 = Named(new QLabel(this), "Image2");
-  Image2->setGeometry(rect());
-  Image2->setScaledContents(true);
-  Image2->lower();
-  Panel1 = Named(new QWidget(this), "Panel1");
-  Panel1->setGeometry(rect());
+void DiscDataEditor::build() {
+  background_ = AddBackground(this, "Image2");
+  auto* surface = Named(new QWidget(this), "Panel1");
+  surface->setGeometry(rect());
 
-  GroupBox3 = Named(
-      new QGroupBox(QStringLiteral("Nazwa płyty pod którą będzie widoczna w katalogu : "), Panel1),
+  nameGroup_ = Named(
+      new QGroupBox(QStringLiteral("Nazwa płyty pod którą będzie widoczna w katalogu : "), surface),
       "GroupBox3");
-  GroupBox3->setGeometry(8, 6, 555, 54);
-  Edit1 = Named(new QLineEdit(GroupBox3), "Edit1");
-  Edit1->setGeometry(10, 22, 535, 24);
+  nameGroup_->setGeometry(8, 6, 555, 54);
+  nameField_ = Named(new QLineEdit(nameGroup_), "Edit1");
+  nameField_->setGeometry(10, 22, 535, 24);
 
-  GroupBox1 = Named(new QGroupBox(QStringLiteral("Zdjęcie : "), Panel1), "GroupBox1");
-  GroupBox1->setGeometry(8, 66, 210, 230);
-  Image1 = Named(new QLabel(GroupBox1), "Image1");
-  Image1->setGeometry(10, 22, 190, 162);
-  Image1->setAlignment(Qt::AlignCenter);
-  Image1->setToolTip(QStringLiteral("Kliknij żeby zobaczyć zdjęcie."));
-  Image1->setCursor(Qt::PointingHandCursor);
-  Image1->hide();
-  Button1 = Named(new QPushButton(QStringLiteral("Wczytaj zdjęcie"), GroupBox1), "Button1");
-  Button1->setGeometry(10, 192, 112, 28);
-  Button2 = Named(new QPushButton(QStringLiteral("Usuń"), GroupBox1), "Button2");
-  Button2->setGeometry(128, 192, 72, 28);
+  photoGroup_ = Named(new QGroupBox(QStringLiteral("Zdjęcie : "), surface), "GroupBox1");
+  photoGroup_->setGeometry(8, 66, 210, 230);
+  photoBox_ = Named(new QLabel(photoGroup_), "Image1");
+  photoBox_->setGeometry(10, 22, 190, 162);
+  photoBox_->setAlignment(Qt::AlignCenter);
+  photoBox_->setToolTip(QStringLiteral("Kliknij żeby zobaczyć zdjęcie."));
+  photoBox_->setCursor(Qt::PointingHandCursor);
+  photoBox_->hide();
+  choosePhotoButton_ =
+      Named(new QPushButton(QStringLiteral("Wczytaj zdjęcie"), photoGroup_), "Button1");
+  choosePhotoButton_->setGeometry(10, 192, 112, 28);
+  removePhotoButton_ = Named(new QPushButton(QStringLiteral("Usuń"), photoGroup_), "Button2");
+  removePhotoButton_->setGeometry(128, 192, 72, 28);
 
-  GroupBox2 = Named(new QGroupBox(QStringLiteral("Opis płyty : "), Panel1), "GroupBox2");
-  GroupBox2->setGeometry(226, 66, 337, 230);
-  Memo1 = Named(new QPlainTextEdit(GroupBox2), "Memo1");
-  Memo1->setGeometry(10, 22, 317, 164);
-  Button3 = Named(new QPushButton(QStringLiteral("Wyczyść"), GroupBox2), "Button3");
-  Button3->setGeometry(10, 192, 90, 28);
+  descriptionGroup_ = Named(new QGroupBox(QStringLiteral("Opis płyty : "), surface), "GroupBox2");
+  descriptionGroup_->setGeometry(226, 66, 337, 230);
+  descriptionField_ = Named(new QPlainTextEdit(descriptionGroup_), "Memo1");
+  descriptionField_->setGeometry(10, 22, 317, 164);
+  clearDescriptionButton_ =
+      Named(new QPushButton(QStringLiteral("Wyczyść"), descriptionGroup_), "Button3");
+  clearDescriptionButton_->setGeometry(10, 192, 90, 28);
 
-  Panel2 = Named(new QWidget(Panel1), "Panel2");
-  Panel2->setGeometry(8, 302, 300, 56);
-  CheckBox1 = Named(new QCheckBox(QStringLiteral("Płyta pożyczona"), Panel2), "CheckBox1");
-  CheckBox1->setGeometry(4, 2, 290, 22);
-  Label1 = Named(new QLabel(QStringLiteral("Kto pożyczył :"), Panel2), "Label1");
-  Label1->setGeometry(4, 30, 100, 22);
-  Edit2 = Named(new QLineEdit(Panel2), "Edit2");
-  Edit2->setGeometry(108, 29, 188, 24);
-  Edit2->setEnabled(false);
+  auto* lentPanel = Named(new QWidget(surface), "Panel2");
+  lentPanel->setGeometry(8, 302, 300, 56);
+  lentBox_ = Named(new QCheckBox(QStringLiteral("Płyta pożyczona"), lentPanel), "CheckBox1");
+  lentBox_->setGeometry(4, 2, 290, 22);
+  borrowerLabel_ = Named(new QLabel(QStringLiteral("Kto pożyczył :"), lentPanel), "Label1");
+  borrowerLabel_->setGeometry(4, 30, 100, 22);
+  borrowerField_ = Named(new QLineEdit(lentPanel), "Edit2");
+  borrowerField_->setGeometry(108, 29, 188, 24);
+  borrowerField_->setEnabled(false);
 
-  GroupBox4 = Named(new QGroupBox(QStringLiteral("Typ płyty : "), Panel1), "GroupBox4");
-  GroupBox4->setGeometry(316, 302, 247, 54);
-  ComboBox1 = Named(new QComboBox(GroupBox4), "ComboBox1");
-  ComboBox1->setGeometry(10, 22, 227, 24);
-  ComboBox1->setIconSize(QSize(16, 16));
-  ComboBox1->setItemDelegate(new TypeItemDelegate(ComboBox1));
+  auto* typeGroup = Named(new QGroupBox(QStringLiteral("Typ płyty : "), surface), "GroupBox4");
+  typeGroup->setGeometry(316, 302, 247, 54);
+  typeList_ = Named(new QComboBox(typeGroup), "ComboBox1");
+  typeList_->setGeometry(10, 22, 227, 24);
+  typeList_->setIconSize(QSize(16, 16));
+  typeList_->setItemDelegate(new TypeItemDelegate(typeList_));
   const QString types[5] = {QStringLiteral("Nie ustawione"), QStringLiteral("Filmy"),
                             QStringLiteral("Zdjęcia"), QStringLiteral("Programy"),
                             QStringLiteral("Muzyka")};
-  for (int i = 0; i < 5; ++i) ComboBox1->addItem(QIcon(IconStripIcon(kTypeIcons[i])), types[i]);
-  ComboBox1->setCurrentIndex(0);
+  for (int i = 0; i < 5; ++i) typeList_->addItem(QIcon(IconStripIcon(kTypeIcons[i])), types[i]);
+  typeList_->setCurrentIndex(0);
 
-  BitBtn1 = Named(new QPushButton(QStringLiteral("Dodaj"), Panel1), "BitBtn1");
-  BitBtn1->setGeometry(316, 360, 120, 24);
-  BitBtn2 = Named(new QPushButton(QStringLiteral("Anuluj"), Panel1), "BitBtn2");
-  BitBtn2->setGeometry(443, 360, 120, 24);
-  BitBtn1->setAutoDefault(false);
-  BitBtn2->setAutoDefault(false);
-  for (QPushButton* button : {Button1, Button2, Button3}) button->setAutoDefault(false);
+  confirmButton_ = Named(new QPushButton(QStringLiteral("Dodaj"), surface), "BitBtn1");
+  confirmButton_->setGeometry(316, 360, 120, 24);
+  cancelButton_ = Named(new QPushButton(QStringLiteral("Anuluj"), surface), "BitBtn2");
+  cancelButton_->setGeometry(443, 360, 120, 24);
+  confirmButton_->setAutoDefault(false);
+  cancelButton_->setAutoDefault(false);
+  for (QPushButton* button : {choosePhotoButton_, removePhotoButton_, clearDescriptionButton_})
+    button->setAutoDefault(false);
 
-  connect(BitBtn1, &QPushButton::clicked, this, &TForm4::Button4Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &TForm4::Button5Click);
-  connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
-  connect(CheckBox1, &QCheckBox::clicked, this, &TForm4::CheckBox1Click);
+  connect(confirmButton_, &QPushButton::clicked, this, &DiscDataEditor::confirm);
+  connect(cancelButton_, &QPushButton::clicked, this, &DiscDataEditor::reject);
+  connect(choosePhotoButton_, &QPushButton::clicked, this, &DiscDataEditor::choosePhoto);
+  connect(removePhotoButton_, &QPushButton::clicked, this, &DiscDataEditor::removePhoto);
+  connect(clearDescriptionButton_, &QPushButton::clicked, descriptionField_,
+          &QPlainTextEdit::clear);
+  connect(lentBox_, &QCheckBox::clicked, this, &DiscDataEditor::showBorrowerField);
 
-  // Enter in the name field confirms; presses on the window's surfaces drag it; a click on the
-  // photo shows it full size.
-  Edit1->installEventFilter(this);
-  Image1->installEventFilter(this);
-  for (QWidget* handle : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Image2),
-                          static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(GroupBox2),
-                          static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(Panel2),
-                          static_cast<QWidget*>(GroupBox4)}) {
-    handle->installEventFilter(this);
-  }
+  // Enter in the name field confirms; presses that no control takes drag the window; a click on
+  // the photo shows it full size.
+  nameField_->installEventFilter(this);
+  DragBy(this, {this});
+  OnClick(this, {photoBox_}, [this] { viewPhoto(); });
 }
 
-void TForm4::FormCreate() {
+void DiscDataEditor::showStartingData() {
   photoSource_.clear();
-  if (languageIndex_ == 0) {
-    GroupBox3->setTitle(Text(285));
-    GroupBox1->setTitle(Text(286));
-    Image1->setToolTip(Text(287));
-    Button1->setText(Text(288));
-    Button2->setText(Text(289));
-    GroupBox2->setTitle(Text(290));
-    Button3->setText(Text(291));
-    CheckBox1->setText(Text(292));
-    Label1->setText(Text(293));
-    BitBtn2->setText(Text(294));
+  if (language_ == Language::English) {
+    nameGroup_->setTitle(Text(285));
+    photoGroup_->setTitle(Text(286));
+    photoBox_->setToolTip(Text(287));
+    choosePhotoButton_->setText(Text(288));
+    removePhotoButton_->setText(Text(289));
+    descriptionGroup_->setTitle(Text(290));
+    clearDescriptionButton_->setText(Text(291));
+    lentBox_->setText(Text(292));
+    borrowerLabel_->setText(Text(293));
+    cancelButton_->setText(Text(294));
     const QString types[5] = {QStringLiteral("Not specified"), QStringLiteral("Movies"),
                               QStringLiteral("Photos"), QStringLiteral("Applications"),
                               QStringLiteral("Music")};
-    for (int i = 0; i < 5; ++i) ComboBox1->setItemText(i, types[i]);
+    for (int i = 0; i < 5; ++i) typeList_->setItemText(i, types[i]);
   }
   if (mode_ == Mode::Add) {
-    BitBtn1->setText(languageIndex_ == 0 ? QStringLiteral("Add CD") : QStringLiteral("Dodaj"));
+    confirmButton_->setText(language_ == Language::English ? QStringLiteral("Add CD")
+                                                           : QStringLiteral("Dodaj"));
     return;
   }
-  BitBtn1->setText(languageIndex_ == 0 ? QStringLiteral("Apply") : QStringLiteral("Zmień"));
+  confirmButton_->setText(language_ == Language::English ? QStringLiteral("Apply")
+                                                         : QStringLiteral("Zmień"));
   const CodePage& codePage = CodePage::System();
-  Edit1->setText(codePage.decode(DiscName(filed_.entry)));
+  nameField_->setText(codePage.decode(DiscName(filed_.entry)));
   if (IsLent(filed_.entry)) {
-    CheckBox1->setChecked(true);
-    Edit2->setEnabled(true);
-    Edit2->setText(codePage.decode(Borrower(filed_.entry)));
+    lentBox_->setChecked(true);
+    borrowerField_->setEnabled(true);
+    borrowerField_->setText(codePage.decode(Borrower(filed_.entry)));
   }
   if (FileExists(filed_.photoFile)) {
-    showPhoto(QString::fromStdString(filed_.photoFile));
+    loadPhoto(QString::fromStdString(filed_.photoFile));
   } else {
     photoSource_.clear();
-    Image1->hide();
+    photoBox_->hide();
   }
-  ComboBox1->setCurrentIndex(static_cast<int>(DiscTypeOf(filed_.entry)));
+  typeList_->setCurrentIndex(static_cast<int>(DiscTypeOf(filed_.entry)));
   if (FileExists(filed_.description)) {
     QStringList lines;
     for (const std::string& line : ReadLinesOrEmpty(filed_.description)) {
       lines << codePage.decode(line);
     }
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    descriptionField_->setPlainText(lines.join(QLatin1Char('\n')));
   }
 }
 
-void TForm4::showPhoto(const QString& file) {
+void DiscDataEditor::loadPhoto(const QString& file) {
   photoSource_ = file;
   photo_ = ReadPicture(file);
-  Image1->setPixmap(FitPicture(photo_, Image1->size(), devicePixelRatioF()));
-  Image1->show();
+  photoBox_->setPixmap(FitPicture(photo_, photoBox_->size(), devicePixelRatioF()));
+  photoBox_->show();
 }
 
-void TForm4::Button4Click() {
+void DiscDataEditor::confirm() {
   const int exceptIndex = mode_ == Mode::Add ? -1 : filed_.index;
-  const std::string name = CodePage::System().encode(Edit1->text());
+  const std::string name = CodePage::System().encode(nameField_->text());
   if (!IsDiscNameValid(catalogFolder_, name, exceptIndex)) {
     dialogs_.showMessage(
         this, {QStringLiteral("Nieprawidłowa nazwa płyty. Brak nazwy płyty lub\npodana nazwa już "
                               "istnieje przypisana do innej płyty"),
                QStringLiteral("Błąd nazwy płyty"), MessageIcon::Warning, MessageButtons::Ok});
-    Edit1->setFocus();
+    nameField_->setFocus();
     return;
   }
-  if (!confirm_ || confirm_(*this)) accept();
+  if (!filing_ || filing_(*this)) accept();
 }
 
-void TForm4::Button5Click() { reject(); }
-
-void TForm4::Button1Click() {
+void DiscDataEditor::choosePhoto() {
   FileDialogRequest request;
   request.filter = QStringLiteral("Obraz jpg (*.jpg;*.jpeg)|*.jpg;*.jpeg");
   const std::optional<QString> file = dialogs_.chooseFileToOpen(this, request);
-  if (file && !file->isEmpty()) showPhoto(*file);
+  if (file && !file->isEmpty()) loadPhoto(*file);
 }
 
-void TForm4::Button2Click() {
+void DiscDataEditor::removePhoto() {
   photo_ = QImage();
-  Image1->clear();
+  photoBox_->clear();
   photoSource_.clear();
-  Image1->hide();
+  photoBox_->hide();
 }
 
-void TForm4::Button3Click() { Memo1->clear(); }
+void DiscDataEditor::showBorrowerField() { borrowerField_->setEnabled(lentBox_->isChecked()); }
 
-void TForm4::CheckBox1Click() { Edit2->setEnabled(CheckBox1->isChecked()); }
-
-void TForm4::Image1Click() {
+void DiscDataEditor::viewPhoto() {
   if (!photo_.isNull()) ShowPhotoViewer(photo_, this);
 }
 
-void TForm4::setBackground(const QPixmap& picture) {
-  if (picture.isNull()) {
-    delete Image2;
-    Image2 = nullptr;
-    return;
-  }
-  Image2->setPixmap(picture);
-}
+void DiscDataEditor::setBackground(const QPixmap& picture) { ShowBackground(background_, picture); }
 
-DiscData TForm4::discData() const {
+DiscData DiscDataEditor::discData() const {
   const CodePage& codePage = CodePage::System();
   DiscData disc;
-  disc.name = codePage.encode(Edit1->text());
-  disc.lent = CheckBox1->isChecked();
-  disc.borrower = codePage.encode(Edit2->text());
-  disc.type = ComboBox1->currentIndex();
-  const QString description = Memo1->toPlainText();
+  disc.name = codePage.encode(nameField_->text());
+  disc.lent = lentBox_->isChecked();
+  disc.borrower = codePage.encode(borrowerField_->text());
+  disc.type = typeList_->currentIndex();
+  const QString description = descriptionField_->toPlainText();
   if (!description.isEmpty()) {
     for (const QString& line : description.split(QLatin1Char('\n'))) {
       disc.description.push_back(codePage.encode(line));
     }
   }
-  disc.hasPhoto = !Image1->isHidden();
+  disc.hasPhoto = !photoBox_->isHidden();
   disc.photoSource = photoSource_.toStdString();
   return disc;
 }
 
-RgbPicture TForm4::picture() const {
+RgbPicture DiscDataEditor::picture() const {
   RgbPicture result;
   if (photo_.isNull()) return result;
   const QImage rgb = photo_.convertToFormat(QImage::Format_RGB888);
@@ -310,43 +294,13 @@ RgbPicture TForm4::picture() const {
   return result;
 }
 
-void TForm4::FormMouseDown(const QPoint& pointer) { dragOrigin_ = pointer; }
-
-void TForm4::FormMouseMove(const QPoint& pointer) { move(pos() + pointer - dragOrigin_); }
-
-void TForm4::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) FormMouseDown(event->position().toPoint());
-  QDialog::mousePressEvent(event);
-}
-
-void TForm4::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() & Qt::LeftButton) FormMouseMove(event->position().toPoint());
-  QDialog::mouseMoveEvent(event);
-}
-
-bool TForm4::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+bool DiscDataEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == nameField_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      Button4Click();
+      confirm();
       return true;
     }
-    return false;
-  }
-  if (watched == Image1) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-      Image1Click();
-      return true;
-    }
-    return false;
-  }
-  if (event->type() == QEvent::MouseButtonPress) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton) FormMouseDown(mouse->position().toPoint());
-  } else if (event->type() == QEvent::MouseMove) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->buttons() & Qt::LeftButton) FormMouseMove(mouse->position().toPoint());
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -2,11 +2,11 @@
 
 #include <QDialog>
 #include <QImage>
-#include <QPoint>
 #include <functional>
 #include <string>
 
 #include "acquire/disc_filing.h"
+#include "common/language.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,7 +22,7 @@ class Dialogs;
 
 /// The disc data editor: a disc's name in the catalog, photo, description, lent note and type,
 /// for adding a read disc or changing a filed one. Created for each use and shown modally.
-class TForm4 final : public QDialog {
+class DiscDataEditor final : public QDialog {
   Q_OBJECT
 
  public:
@@ -37,19 +37,11 @@ class TForm4 final : public QDialog {
   };
 
   /// Runs the filing once the name has passed its check; true when the editor is to close.
-  using Confirm = std::function<bool(TForm4& editor)>;
+  using Confirm = std::function<bool(DiscDataEditor& editor)>;
 
-  TForm4(Mode mode, int languageIndex, Dialogs& dialogs, std::string catalogFolder,
-         Filed filed, Confirm confirm, QWidget* parent = nullptr);
+  DiscDataEditor(Mode mode, Language language, Dialogs& dialogs, std::string catalogFolder,
+                 Filed filed, Confirm confirm, QWidget* parent = nullptr);
 
-  void FormCreate();
-  void Button4Click();  // confirm
-  void Button5Click();  // cancel
-  void Button1Click();  // choose a photo
-  void Button2Click();  // remove the photo
-  void Button3Click();  // clear the description
-  void CheckBox1Click();
-  void Image1Click();
   /// Shows the background picture, or drops the background image when the picture is null.
   void setBackground(const QPixmap& picture);
 
@@ -59,47 +51,44 @@ class TForm4 final : public QDialog {
   RgbPicture picture() const;
   const QString& photoSource() const { return photoSource_; }
 
-  // Controls, named as the program names them.
-  QWidget* Panel1;
-  QLabel* Image2;  // background picture
-  QGroupBox* GroupBox3;
-  QLineEdit* Edit1;
-  QGroupBox* GroupBox1;
-  QLabel* Image1;
-  QPushButton* Button1;
-  QPushButton* Button2;
-  QGroupBox* GroupBox2;
-  QPlainTextEdit* Memo1;
-  QPushButton* Button3;
-  QWidget* Panel2;
-  QCheckBox* CheckBox1;
-  QLabel* Label1;
-  QLineEdit* Edit2;
-  QGroupBox* GroupBox4;
-  QComboBox* ComboBox1;
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn2;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   void build();
-  void showPhoto(const QString& file);
-  void FormMouseDown(const QPoint& pointer);
-  void FormMouseMove(const QPoint& pointer);
+  void showStartingData();
+  void loadPhoto(const QString& file);
+  void confirm();  // the add or change button, or Enter in the name field
+  void choosePhoto();
+  void removePhoto();
+  void showBorrowerField();
+  void viewPhoto();
 
   Mode mode_;
-  int languageIndex_;
+  Language language_;
   Dialogs& dialogs_;
   std::string catalogFolder_;
   Filed filed_;
-  Confirm confirm_;
+  Confirm filing_;
   QString photoSource_;  // the file the photo box shows; empty without a photo
   QImage photo_;         // the picture held by the photo box
-  QPoint dragOrigin_;
+
+  QLabel* background_;                   // Image2
+  QGroupBox* nameGroup_;                 // GroupBox3
+  QLineEdit* nameField_;                 // Edit1
+  QGroupBox* photoGroup_;                // GroupBox1
+  QLabel* photoBox_;                     // Image1
+  QPushButton* choosePhotoButton_;       // Button1
+  QPushButton* removePhotoButton_;       // Button2
+  QGroupBox* descriptionGroup_;          // GroupBox2
+  QPlainTextEdit* descriptionField_;     // Memo1
+  QPushButton* clearDescriptionButton_;  // Button3
+  QCheckBox* lentBox_;                   // CheckBox1
+  QLabel* borrowerLabel_;                // Label1
+  QLineEdit* borrowerField_;             // Edit2
+  QComboBox* typeList_;                  // ComboBox1
+  QPushButton* confirmButton_;           // BitBtn1
+  QPushButton* cancelButton_;            // BitBtn2
 };
 
 }  // namespace spinfolio

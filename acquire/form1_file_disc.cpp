@@ -36,7 +36,7 @@ void TForm1::forgetShownDiscData() {
 }
 
 void TForm1::Image6Click() {
-  auto confirm = [this](TForm4& editor) {
+  auto confirm = [this](DiscDataEditor& editor) {
     const int browseChoice = ComboBox1->currentIndex();
     forgetShownDiscData();
 
@@ -69,22 +69,22 @@ void TForm1::Image6Click() {
     activateWindow();
     return true;
   };
-  TForm4 editor(TForm4::Mode::Add, IndexOf(prefs_.language), *context_.dialogs,
-                catalog_.catalogFolder(), {}, confirm, this);
+  DiscDataEditor editor(DiscDataEditor::Mode::Add, prefs_.language, *context_.dialogs,
+                        catalog_.catalogFolder(), {}, confirm, this);
   editor.setBackground(backgroundsOn() ? BackgroundPicture(3) : QPixmap());
   editor.exec();
 }
 
 void TForm1::Image12Click() {
   const int disc = ComboBox4->currentIndex();
-  if (disc < 0 || disc >= static_cast<int>(catalog_.discs().lines().size())) return;
-  TForm4::Filed filed;
+  if (disc < 0 || disc >= catalog_.discCount()) return;
+  DiscDataEditor::Filed filed;
   filed.index = disc;
   filed.entry = catalog_.discs().lines()[static_cast<std::size_t>(disc)];
   filed.photoFile = catalog_.location().PhotoFolder + PhotoFileName(disc);
   filed.description = catalog_.catalogFolder() + DescriptionFileName(disc);
 
-  auto confirm = [this, disc](TForm4& editor) {
+  auto confirm = [this, disc](DiscDataEditor& editor) {
     const int browseChoice = ComboBox1->currentIndex();
     forgetShownDiscData();
 
@@ -106,8 +106,8 @@ void TForm1::Image12Click() {
     activateWindow();
     return true;
   };
-  TForm4 editor(TForm4::Mode::Change, IndexOf(prefs_.language), *context_.dialogs,
-                catalog_.catalogFolder(), std::move(filed), confirm, this);
+  DiscDataEditor editor(DiscDataEditor::Mode::Change, prefs_.language, *context_.dialogs,
+                        catalog_.catalogFolder(), std::move(filed), confirm, this);
   editor.setBackground(backgroundsOn() ? BackgroundPicture(3) : QPixmap());
   editor.exec();
 }

@@ -7,7 +7,7 @@
 namespace spinfolio {
 
 void TForm1::BitBtn9Click() {
-  TForm10 dialog(IndexOf(prefs_.language), iniPath(), *context_.dialogs, this);
+  ReadFilterDialog dialog(prefs_.language, iniPath(), *context_.dialogs, this);
   dialog.setBackground(backgroundsOn() ? BackgroundPicture(5) : QPixmap());
   if (dialog.exec() == QDialog::Accepted) prefs_.readFilter = dialog.filter();
 }

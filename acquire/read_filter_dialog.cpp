@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +18,7 @@
 #include "platform/ini_file.h"
 #include "resources/pictures.h"
 #include "shell/draw_item_delegate.h"
+#include "shell/frameless_window.h"
 #include "shell/named.h"
 #include "shell/string_table.h"
 
@@ -74,14 +74,15 @@ void RemoveSelected(QListWidget& list) {
 
 }  // namespace
 
-TForm10::TForm10(int languageIndex, std::string settingsFile, Dialogs& dialogs, QWidget* parent)
+ReadFilterDialog::ReadFilterDialog(Language language, std::string settingsFile, Dialogs& dialogs,
+                                   QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      languageIndex_(languageIndex),
+      language_(language),
       settingsFile_(std::move(settingsFile)),
       dialogs_(dialogs) {
   setObjectName(QStringLiteral("Form10"));
   setModal(true);
-  setWindowTitle(LocalText(315, languageIndex_));
+  setWindowTitle(LocalText(315, language_));
   setWindowOpacity(230.0 / 255.0);
   setFixedSize(400, 310);
   QPalette white = palette();
@@ -90,52 +91,49 @@ TForm10::TForm10(int languageIndex, std::string settingsFile, Dialogs& dialogs, 
   setAutoFillBackground(true);
   setCursor(Qt::SizeAllCursor);
   build();
-  FormCreate();
-  // Centred on the main window.
-  if (parent != nullptr) {
-    const QWidget* main = parent->window();
-    move(main->geometry().center() - rect().center());
-  }
+  loadSettings();
+  CentreOn(this, parent);
+  // Presses that no control takes drag the window: its surface, the background picture and the
+  // group frame.
+  DragBy(this, {this});
 }
 
-void TForm10::build() {
-  Image1 = Named(new QLabel(this), "Image1");
-  Image1->setGeometry(rect());
-  Image1->setScaledContents(true);
-  Image1->lower();
+void ReadFilterDialog::build() {
+  background_ = AddBackground(this, "Image1");
 
-  RadioButton1 = Named(
+  readAll_ = Named(
       new QRadioButton(QStringLiteral("Wczytuj do katalogu wszystkie pliki z płyty (*.*)"), this),
       "RadioButton1");
-  RadioButton1->setGeometry(12, 10, 376, 22);
-  RadioButton1->setChecked(true);
-  RadioButton2 =
+  readAll_->setGeometry(12, 10, 376, 22);
+  readAll_->setChecked(true);
+  readSelected_ =
       Named(new QRadioButton(QStringLiteral("Wczytuj wybrane pliki"), this), "RadioButton2");
-  RadioButton2->setGeometry(12, 34, 376, 22);
+  readSelected_->setGeometry(12, 34, 376, 22);
 
-  GroupBox1 = Named(
+  listsGroup_ = Named(
       new QGroupBox(QStringLiteral("Ustawienia typów plików wczytywanych i pomijanych :"), this),
       "GroupBox1");
-  GroupBox1->setGeometry(8, 62, 384, 204);
+  listsGroup_->setGeometry(8, 62, 384, 204);
 
   // Two columns: the read list on the left, the skip list on the right.
-  RadioButton3 = Named(new QRadioButton(QStringLiteral("Wczytywane :"), GroupBox1), "RadioButton3");
-  RadioButton3->setToolTip(
+  readListed_ =
+      Named(new QRadioButton(QStringLiteral("Wczytywane :"), listsGroup_), "RadioButton3");
+  readListed_->setToolTip(
       QStringLiteral("Przy zaznaczeniu tej opcji wczytywane do katalodu będą tylko pliki z danymi "
                      "rozszerzeniami"));
-  RadioButton3->setChecked(true);
-  RadioButton4 = Named(new QRadioButton(QStringLiteral("Pomijane :"), GroupBox1), "RadioButton4");
-  RadioButton4->setToolTip(
+  readListed_->setChecked(true);
+  skipListed_ = Named(new QRadioButton(QStringLiteral("Pomijane :"), listsGroup_), "RadioButton4");
+  skipListed_->setToolTip(
       QStringLiteral("Przy zaznaczonej tej opcji przy wczytywaniu plików do katalogu będą pomijane "
                      "pliki z wybranymi rozszerzeniami"));
-  Edit1 = Named(new QLineEdit(GroupBox1), "Edit1");
-  Edit2 = Named(new QLineEdit(GroupBox1), "Edit2");
-  BitBtn1 = Named(new QPushButton(GroupBox1), "BitBtn1");
-  BitBtn2 = Named(new QPushButton(GroupBox1), "BitBtn2");
-  BitBtn3 = Named(new QPushButton(GroupBox1), "BitBtn3");
-  BitBtn4 = Named(new QPushButton(GroupBox1), "BitBtn4");
-  ListBox1 = Named(new QListWidget(GroupBox1), "ListBox1");
-  ListBox2 = Named(new QListWidget(GroupBox1), "ListBox2");
+  readField_ = Named(new QLineEdit(listsGroup_), "Edit1");
+  skipField_ = Named(new QLineEdit(listsGroup_), "Edit2");
+  addRead_ = Named(new QPushButton(listsGroup_), "BitBtn1");
+  addSkip_ = Named(new QPushButton(listsGroup_), "BitBtn2");
+  removeRead_ = Named(new QPushButton(listsGroup_), "BitBtn3");
+  removeSkip_ = Named(new QPushButton(listsGroup_), "BitBtn4");
+  readList_ = Named(new QListWidget(listsGroup_), "ListBox1");
+  skipList_ = Named(new QListWidget(listsGroup_), "ListBox2");
 
   struct Column {
     QRadioButton* kind;
@@ -145,8 +143,9 @@ void TForm10::build() {
     QListWidget* list;
     int left;
   };
-  for (const Column& column : {Column{RadioButton3, Edit1, BitBtn1, BitBtn3, ListBox1, 10},
-                               Column{RadioButton4, Edit2, BitBtn2, BitBtn4, ListBox2, 200}}) {
+  for (const Column& column :
+       {Column{readListed_, readField_, addRead_, removeRead_, readList_, 10},
+        Column{skipListed_, skipField_, addSkip_, removeSkip_, skipList_, 200}}) {
     column.kind->setGeometry(column.left, 24, 174, 22);
     column.field->setGeometry(column.left, 50, 118, 24);
     column.field->setToolTip(QStringLiteral("Wpisz tutaj rozszerzenie pliku (bez kropki)"));
@@ -161,7 +160,7 @@ void TForm10::build() {
     list->setItemDelegate(new DrawItemDelegate(
         kItemHeight,
         [this, list](QPainter& painter, const QRect& rect, int row, bool selected) {
-          ListBox1DrawItem(*list, painter, rect, row, selected);
+          drawListItem(*list, painter, rect, row, selected);
         },
         list));
     column.list->setUniformItemSizes(true);
@@ -171,114 +170,116 @@ void TForm10::build() {
     }
   }
 
-  BitBtn5 = Named(new QPushButton(QStringLiteral("OK"), this), "BitBtn5");
-  BitBtn5->setGeometry(228, 274, 78, 28);
-  BitBtn6 = Named(new QPushButton(QStringLiteral("Anuluj"), this), "BitBtn6");
-  BitBtn6->setGeometry(314, 274, 78, 28);
-  for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6}) {
+  auto* okButton = Named(new QPushButton(QStringLiteral("OK"), this), "BitBtn5");
+  okButton->setGeometry(228, 274, 78, 28);
+  cancelButton_ = Named(new QPushButton(QStringLiteral("Anuluj"), this), "BitBtn6");
+  cancelButton_->setGeometry(314, 274, 78, 28);
+  for (QPushButton* button :
+       {addRead_, addSkip_, removeRead_, removeSkip_, okButton, cancelButton_}) {
     button->setAutoDefault(false);
     button->setCursor(Qt::ArrowCursor);
   }
-  for (QRadioButton* radio : {RadioButton1, RadioButton2}) radio->setCursor(Qt::ArrowCursor);
+  for (QRadioButton* radio : {readAll_, readSelected_}) radio->setCursor(Qt::ArrowCursor);
   // The Tab key runs down the left column, then the right one.
-  QWidget* const tabOrder[] = {RadioButton1, RadioButton2, RadioButton3, Edit1,  BitBtn1,
-                               BitBtn3,      ListBox1,     RadioButton4, Edit2,  BitBtn2,
-                               BitBtn4,      ListBox2,     BitBtn5,      BitBtn6};
+  QWidget* const tabOrder[] = {readAll_,    readSelected_, readListed_, readField_,   addRead_,
+                               removeRead_, readList_,     skipListed_, skipField_,   addSkip_,
+                               removeSkip_, skipList_,     okButton,    cancelButton_};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
   // Both buttons of a pair run one handler, so a change made in code updates the controls too.
-  connect(RadioButton1, &QRadioButton::toggled, this, &TForm10::RadioButton1Click);
-  connect(RadioButton2, &QRadioButton::toggled, this, &TForm10::RadioButton1Click);
-  connect(RadioButton3, &QRadioButton::toggled, this, &TForm10::RadioButton3Click);
-  connect(RadioButton4, &QRadioButton::toggled, this, &TForm10::RadioButton3Click);
-  connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &TForm10::BitBtn2Click);
-  connect(BitBtn3, &QPushButton::clicked, this, &TForm10::BitBtn3Click);
-  connect(BitBtn4, &QPushButton::clicked, this, &TForm10::BitBtn4Click);
-  connect(BitBtn5, &QPushButton::clicked, this, &TForm10::BitBtn5Click);
-  connect(BitBtn6, &QPushButton::clicked, this, &TForm10::BitBtn6Click);
+  connect(readAll_, &QRadioButton::toggled, this, &ReadFilterDialog::showFilterSwitch);
+  connect(readSelected_, &QRadioButton::toggled, this, &ReadFilterDialog::showFilterSwitch);
+  connect(readListed_, &QRadioButton::toggled, this, &ReadFilterDialog::showListKind);
+  connect(skipListed_, &QRadioButton::toggled, this, &ReadFilterDialog::showListKind);
+  connect(addRead_, &QPushButton::clicked, this, &ReadFilterDialog::addReadExtension);
+  connect(addSkip_, &QPushButton::clicked, this, &ReadFilterDialog::addSkipExtension);
+  connect(removeRead_, &QPushButton::clicked, this, &ReadFilterDialog::removeReadExtension);
+  connect(removeSkip_, &QPushButton::clicked, this, &ReadFilterDialog::removeSkipExtension);
+  connect(okButton, &QPushButton::clicked, this, &ReadFilterDialog::saveAndClose);
+  connect(cancelButton_, &QPushButton::clicked, this, &ReadFilterDialog::reject);
 }
 
-void TForm10::FormCreate() {
+void ReadFilterDialog::loadSettings() {
   const FilterSettings settings = ReadFilterSettings(IniFile(settingsFile_));
   filter_ = ActiveFilter(settings);
-  (settings.enabled ? RadioButton2 : RadioButton1)->setChecked(true);
-  (settings.readOnlyListed ? RadioButton3 : RadioButton4)->setChecked(true);
+  (settings.enabled ? readSelected_ : readAll_)->setChecked(true);
+  (settings.readOnlyListed ? readListed_ : skipListed_)->setChecked(true);
   const CodePage& codePage = CodePage::System();
-  FillList(*ListBox1, settings.readList, codePage);
-  FillList(*ListBox2, settings.skipList, codePage);
-  RadioButton1Click();
-  if (languageIndex_ == 0) {
-    RadioButton1->setText(Text(416));
-    RadioButton2->setText(Text(417));
-    GroupBox1->setTitle(Text(418));
-    RadioButton3->setText(Text(419));
-    RadioButton3->setToolTip(Text(420));
-    RadioButton4->setText(Text(421));
-    RadioButton4->setToolTip(Text(422));
-    for (QWidget* field : {Edit1, Edit2}) field->setToolTip(Text(423));
-    for (QWidget* add : {BitBtn1, BitBtn2}) add->setToolTip(Text(424));
-    for (QWidget* remove : {BitBtn3, BitBtn4}) remove->setToolTip(Text(425));
-    BitBtn6->setText(Text(294));
+  FillList(*readList_, settings.readList, codePage);
+  FillList(*skipList_, settings.skipList, codePage);
+  showFilterSwitch();
+  if (language_ == Language::English) {
+    readAll_->setText(Text(416));
+    readSelected_->setText(Text(417));
+    listsGroup_->setTitle(Text(418));
+    readListed_->setText(Text(419));
+    readListed_->setToolTip(Text(420));
+    skipListed_->setText(Text(421));
+    skipListed_->setToolTip(Text(422));
+    for (QWidget* field : {readField_, skipField_}) field->setToolTip(Text(423));
+    for (QWidget* add : {addRead_, addSkip_}) add->setToolTip(Text(424));
+    for (QWidget* remove : {removeRead_, removeSkip_}) remove->setToolTip(Text(425));
+    cancelButton_->setText(Text(294));
   }
 }
 
-void TForm10::RadioButton1Click() {
-  const bool on = RadioButton2->isChecked();
-  RadioButton3->setEnabled(on);
-  RadioButton4->setEnabled(on);
-  RadioButton3Click();
-  if (RadioButton1->isChecked()) {
-    for (QWidget* control : std::initializer_list<QWidget*>{Edit1, BitBtn1, BitBtn3, ListBox1,
-                                                            Edit2, BitBtn2, BitBtn4, ListBox2}) {
+void ReadFilterDialog::showFilterSwitch() {
+  const bool on = readSelected_->isChecked();
+  readListed_->setEnabled(on);
+  skipListed_->setEnabled(on);
+  showListKind();
+  if (readAll_->isChecked()) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{readField_, addRead_, removeRead_, readList_, skipField_,
+                                         addSkip_, removeSkip_, skipList_}) {
       control->setEnabled(false);
     }
   }
 }
 
-void TForm10::RadioButton3Click() {
-  const bool readList = RadioButton3->isChecked();
-  for (QWidget* control : std::initializer_list<QWidget*>{Edit1, BitBtn1, BitBtn3, ListBox1}) {
+void ReadFilterDialog::showListKind() {
+  const bool readList = readListed_->isChecked();
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{readField_, addRead_, removeRead_, readList_}) {
     control->setEnabled(readList);
   }
-  const bool skipList = RadioButton4->isChecked();
-  for (QWidget* control : std::initializer_list<QWidget*>{Edit2, BitBtn2, BitBtn4, ListBox2}) {
+  const bool skipList = skipListed_->isChecked();
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{skipField_, addSkip_, removeSkip_, skipList_}) {
     control->setEnabled(skipList);
   }
 }
 
-void TForm10::BitBtn1Click() { AddFromField(*Edit1, *ListBox1); }
+void ReadFilterDialog::addReadExtension() { AddFromField(*readField_, *readList_); }
 
-void TForm10::BitBtn2Click() { AddFromField(*Edit2, *ListBox2); }
+void ReadFilterDialog::addSkipExtension() { AddFromField(*skipField_, *skipList_); }
 
-void TForm10::BitBtn3Click() { RemoveSelected(*ListBox1); }
+void ReadFilterDialog::removeReadExtension() { RemoveSelected(*readList_); }
 
-void TForm10::BitBtn4Click() { RemoveSelected(*ListBox2); }
+void ReadFilterDialog::removeSkipExtension() { RemoveSelected(*skipList_); }
 
-void TForm10::BitBtn5Click() {
+void ReadFilterDialog::saveAndClose() {
   const CodePage& codePage = CodePage::System();
   FilterSettings settings;
-  settings.enabled = RadioButton2->isChecked();
-  settings.readOnlyListed = RadioButton3->isChecked();
-  settings.readList = ListItems(*ListBox1, codePage);
-  settings.skipList = ListItems(*ListBox2, codePage);
+  settings.enabled = readSelected_->isChecked();
+  settings.readOnlyListed = readListed_->isChecked();
+  settings.readList = ListItems(*readList_, codePage);
+  settings.skipList = ListItems(*skipList_, codePage);
   try {
     IniFile ini(settingsFile_);
     WriteFilterSettings(ini, settings);
   } catch (const IniWriteError& error) {
     // The choice still holds for this run.
-    dialogs_.showMessage(
-        this, {QString::fromLocal8Bit(error.what()), LocalText(kCaptionError, languageIndex_),
-               MessageIcon::Error, MessageButtons::Ok});
+    dialogs_.showMessage(this,
+                         {QString::fromLocal8Bit(error.what()), LocalText(kCaptionError, language_),
+                          MessageIcon::Error, MessageButtons::Ok});
   }
   filter_ = ActiveFilter(settings);
   accept();
 }
 
-void TForm10::BitBtn6Click() { reject(); }
-
-void TForm10::ListBox1DrawItem(const QListWidget& list, QPainter& painter, const QRect& rect,
-                               int row, bool selected) const {
+void ReadFilterDialog::drawListItem(const QListWidget& list, QPainter& painter, const QRect& rect,
+                                    int row, bool selected) const {
   const QPalette::ColorGroup group = list.isEnabled() ? QPalette::Active : QPalette::Disabled;
   painter.fillRect(rect,
                    selected ? QBrush(kSelectedItem) : list.palette().brush(group, QPalette::Base));
@@ -288,25 +289,8 @@ void TForm10::ListBox1DrawItem(const QListWidget& list, QPainter& painter, const
                    list.item(row)->text());
 }
 
-void TForm10::setBackground(const QPixmap& picture) {
-  if (picture.isNull()) {
-    delete Image1;
-    Image1 = nullptr;
-    return;
-  }
-  Image1->setPixmap(picture);
-}
-
-void TForm10::mousePressEvent(QMouseEvent* event) {
-  // Presses on the window's surface, the background picture and the group frame included,
-  // start a drag.
-  if (event->button() == Qt::LeftButton) dragOffset_ = event->globalPosition().toPoint() - pos();
-  QDialog::mousePressEvent(event);
-}
-
-void TForm10::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() & Qt::LeftButton) move(event->globalPosition().toPoint() - dragOffset_);
-  QDialog::mouseMoveEvent(event);
+void ReadFilterDialog::setBackground(const QPixmap& picture) {
+  ShowBackground(background_, picture);
 }
 
 }  // namespace spinfolio

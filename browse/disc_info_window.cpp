@@ -4,7 +4,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <algorithm>
 #include <utility>
 
@@ -15,6 +14,7 @@
 #include "common/text_file.h"
 #include "photo/jpeg_codec.h"
 #include "platform/code_page.h"
+#include "shell/frameless_window.h"
 #include "shell/string_table.h"
 
 namespace spinfolio {
@@ -38,7 +38,7 @@ QLabel* InfoLabel(QWidget* parent, const char* name, const char* family) {
 
 // Puts a block of the window at top y and gives the top of the next one.
 int Stack(QWidget* block, int y, int height, int gap) {
-  block->setGeometry(TForm5::kBlockLeft, y, TForm5::kBlockWidth, height);
+  block->setGeometry(DiscInfoWindow::kBlockLeft, y, DiscInfoWindow::kBlockWidth, height);
   return y + height + gap;
 }
 
@@ -46,10 +46,6 @@ template <typename Control>
 void Remove(Control*& control) {
   delete control;
   control = nullptr;
-}
-
-bool IsLeftButton(const QEvent* event) {
-  return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
 }
 
 }  // namespace
@@ -68,7 +64,7 @@ DiscInfoContent ReadDiscInfo(const std::string& catalogFolder, const std::string
   }
   const std::string photoFile = photoFolder + PhotoFileName(disc);
   if (FileExists(photoFile)) {
-    const QSize box(TForm5::kPhotoSize, TForm5::kPhotoSize);
+    const QSize box(DiscInfoWindow::kPhotoSize, DiscInfoWindow::kPhotoSize);
     content.photo = LoadPhoto(photoFile, box * std::max<qreal>(pixelRatio, 1.0));
     if (!content.photo.isNull()) content.photoFile = photoFile;
   }
@@ -77,7 +73,7 @@ DiscInfoContent ReadDiscInfo(const std::string& catalogFolder, const std::string
   return content;
 }
 
-TForm5::TForm5(QWidget* mainWindow, int languageIndex)
+DiscInfoWindow::DiscInfoWindow(QWidget* mainWindow, Language language)
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("Form5"));
   // It stands beside the main window without taking the focus from the disc picker.
@@ -89,129 +85,92 @@ TForm5::TForm5(QWidget* mainWindow, int languageIndex)
   setPalette(palette);
   setFixedSize(kWidth, kFirstBlockTop + 9);
 
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel_ = new QFrame(this);
+  panel_->setObjectName(QStringLiteral("Panel1"));
+  panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-  const bool english = languageIndex == 0;
-  Label1 = InfoLabel(Panel1, "Label1", "Verdana");
-  Label1->setGeometry(kBlockLeft, 8, kBlockWidth, kLineHeight);
-  Label1->setText(english ? Text(295) : QStringLiteral("Informacje o płycie :"));
+  const bool english = language == Language::English;
+  QLabel* heading = InfoLabel(panel_, "Label1", "Verdana");
+  heading->setGeometry(kBlockLeft, 8, kBlockWidth, kLineHeight);
+  heading->setText(english ? Text(295) : QStringLiteral("Informacje o płycie :"));
 
-  Image1 = new QLabel(Panel1);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setAlignment(Qt::AlignCenter);
-  Image1->setCursor(Qt::PointingHandCursor);
-  Image1->setToolTip(english ? Text(284) : QStringLiteral("Kliknij żeby zobaczyć zdjęcie."));
-  Image1->installEventFilter(this);
+  photo_ = new QLabel(panel_);
+  photo_->setObjectName(QStringLiteral("Image1"));
+  photo_->setAlignment(Qt::AlignCenter);
+  photo_->setCursor(Qt::PointingHandCursor);
+  photo_->setToolTip(english ? Text(284) : QStringLiteral("Kliknij żeby zobaczyć zdjęcie."));
 
-  Label2 = InfoLabel(Panel1, "Label2", "Arial");
-  Label2->setWordWrap(true);
-  Label2->setCursor(Qt::PointingHandCursor);
-  Label2->installEventFilter(this);
+  description_ = InfoLabel(panel_, "Label2", "Arial");
+  description_->setWordWrap(true);
+  description_->setCursor(Qt::PointingHandCursor);
 
-  Label3 = InfoLabel(Panel1, "Label3", "Verdana");
-  Label3->setText(english ? Text(292) : QStringLiteral("Płyta pożyczona"));
-  Label4 = InfoLabel(Panel1, "Label4", "Verdana");
-  Label4->setText(english ? Text(293) : QStringLiteral("Kto pożyczył :"));
-  Label5 = InfoLabel(Panel1, "Label5", "Verdana");
+  lentHeading_ = InfoLabel(panel_, "Label3", "Verdana");
+  lentHeading_->setText(english ? Text(292) : QStringLiteral("Płyta pożyczona"));
+  borrowerHeading_ = InfoLabel(panel_, "Label4", "Verdana");
+  borrowerHeading_->setText(english ? Text(293) : QStringLiteral("Kto pożyczył :"));
+  borrower_ = InfoLabel(panel_, "Label5", "Verdana");
+
+  // The photo and the description take their own clicks; the panel and the plain labels pass
+  // theirs on to the window.
+  OnClick(this, {photo_}, [this] { showPhoto(); });
+  OnClick(this, {description_}, [this] { showDescription(); });
+  OnClick(this, {this}, [this] { hide(); });
 
   PlaceBeside(mainWindow);
 }
 
-void TForm5::PlaceBeside(const QWidget* mainWindow) {
+void DiscInfoWindow::PlaceBeside(const QWidget* mainWindow) {
   if (mainWindow == nullptr) return;
   const QRect frame = mainWindow->frameGeometry();
   move(frame.left() + frame.width() + 2, frame.top());
 }
 
-void TForm5::Fill(DiscInfoContent content) {
+void DiscInfoWindow::Fill(DiscInfoContent content) {
   int y = kFirstBlockTop;
   if (!content.photo.isNull()) {
     photoFile_ = std::move(content.photoFile);
-    Image1->setPixmap(
+    photo_->setPixmap(
         FitPicture(content.photo, QSize(kPhotoSize, kPhotoSize), devicePixelRatioF()));
-    y = Stack(Image1, y, kPhotoSize, 8);
+    y = Stack(photo_, y, kPhotoSize, 8);
   } else {
-    Remove(Image1);
+    Remove(photo_);
   }
   if (content.description) {
-    description_ = std::move(*content.description);
-    Label2->setText(LabelText(description_));
-    y = Stack(Label2, y, kPhotoSize, 8);
+    descriptionText_ = std::move(*content.description);
+    description_->setText(LabelText(descriptionText_));
+    y = Stack(description_, y, kPhotoSize, 8);
   } else {
-    Remove(Label2);
+    Remove(description_);
   }
   if (content.lent) {
-    y = Stack(Label3, y, kLineHeight, 0);
+    y = Stack(lentHeading_, y, kLineHeight, 0);
     if (!content.borrower.isEmpty()) {
-      y = Stack(Label4, y, kLineHeight, 0);
-      Label5->setText(content.borrower);
-      y = Stack(Label5, y, kLineHeight, 0);
+      y = Stack(borrowerHeading_, y, kLineHeight, 0);
+      borrower_->setText(content.borrower);
+      y = Stack(borrower_, y, kLineHeight, 0);
     } else {
-      Remove(Label4);
-      Remove(Label5);
+      Remove(borrowerHeading_);
+      Remove(borrower_);
     }
   } else {
-    Remove(Label3);
-    Remove(Label4);
-    Remove(Label5);
+    Remove(lentHeading_);
+    Remove(borrowerHeading_);
+    Remove(borrower_);
   }
   setFixedSize(kWidth, y + 9);
-  Panel1->setGeometry(rect());
+  panel_->setGeometry(rect());
 }
 
-void TForm5::FormClick() { hide(); }
-
-void TForm5::Image1Click() {
+void DiscInfoWindow::showPhoto() {
   // The viewer belongs to this window, so that it stands above it; the copy of the file name
   // outlives the window should the main window destroy it meanwhile.
   const std::string photoFile = photoFile_;
   ShowPhotoViewer(photoFile, this);
 }
 
-void TForm5::Label2Click() {
-  const QString description = description_;
+void DiscInfoWindow::showDescription() {
+  const QString description = descriptionText_;
   ShowDescriptionViewer(description, this);
-}
-
-bool TForm5::eventFilter(QObject* watched, QEvent* event) {
-  const bool photo = watched == Image1 && Image1 != nullptr;
-  const bool text = watched == Label2 && Label2 != nullptr;
-  if (!photo && !text) return QWidget::eventFilter(watched, event);
-  if (event->type() == QEvent::MouseButtonPress) {
-    pressed_ = IsLeftButton(event);
-    return true;
-  }
-  if (event->type() == QEvent::MouseButtonRelease) {
-    const auto* mouse = static_cast<const QMouseEvent*>(event);
-    const bool click = pressed_ && IsLeftButton(event) &&
-                       static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
-    pressed_ = false;
-    if (click) {
-      if (photo) {
-        Image1Click();
-      } else {
-        Label2Click();
-      }
-    }
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-void TForm5::mousePressEvent(QMouseEvent* event) {
-  // The panel and the plain labels pass their mouse events on to the window.
-  pressed_ = event->button() == Qt::LeftButton;
-  event->accept();
-}
-
-void TForm5::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click =
-      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
-  event->accept();
-  if (click) FormClick();
 }
 
 }  // namespace spinfolio

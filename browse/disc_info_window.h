@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/language.h"
+
 class QFrame;
 class QLabel;
 
@@ -34,7 +36,7 @@ DiscInfoContent ReadDiscInfo(const std::string& catalogFolder, const std::string
 /// The disc information window: a small borderless window standing just right of the main
 /// window, with the disc's photo, its description and its lent status. A click on the photo or
 /// the description opens the full-screen viewer; a click anywhere else hides the window.
-class TForm5 final : public QWidget {
+class DiscInfoWindow final : public QWidget {
   Q_OBJECT
 
  public:
@@ -45,9 +47,9 @@ class TForm5 final : public QWidget {
   static constexpr int kLineHeight = 16;
   static constexpr int kFirstBlockTop = 32;
 
-  /// Creates the window for the main window: placed beside it, its texts in the language of the
-  /// index (0 English, 1 Polish). The main window owns it.
-  TForm5(QWidget* mainWindow, int languageIndex);
+  /// Creates the window for the main window, placed beside it, its texts in the language. The
+  /// main window owns it.
+  DiscInfoWindow(QWidget* mainWindow, Language language);
 
   /// Keeps the window's top on the main window's top and its left 2 pixels right of it.
   void PlaceBeside(const QWidget* mainWindow);
@@ -55,33 +57,24 @@ class TForm5 final : public QWidget {
   /// Stacks the blocks of the content from the top, removes the others and sets the height.
   void Fill(DiscInfoContent content);
 
-  // Handlers.
-  void FormClick();
-  void Image1Click();
-  void Label2Click();
-
+  /// The photo file and the description text handed to the full-screen viewers.
   const std::string& photoFile() const { return photoFile_; }
-  const QString& description() const { return description_; }
-
-  // Controls, named as the program names them (also their objectName). A removed control is
-  // destroyed and its member set to null.
-  QFrame* Panel1;  // fills the window
-  QLabel* Label1;  // heading
-  QLabel* Image1;  // photo
-  QLabel* Label2;  // description
-  QLabel* Label3;  // lent heading
-  QLabel* Label4;  // borrower heading
-  QLabel* Label5;  // borrower
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  const QString& description() const { return descriptionText_; }
 
  private:
+  void showPhoto();
+  void showDescription();
+
   std::string photoFile_;
-  QString description_;
-  bool pressed_ = false;  // a click needs its press inside the window
+  QString descriptionText_;
+
+  // A removed control is destroyed and its pointer set to null.
+  QFrame* panel_;            // Panel1, fills the window
+  QLabel* photo_;            // Image1
+  QLabel* description_;      // Label2
+  QLabel* lentHeading_;      // Label3
+  QLabel* borrowerHeading_;  // Label4
+  QLabel* borrower_;         // Label5
 };
 
 }  // namespace spinfolio

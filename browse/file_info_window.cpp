@@ -1,9 +1,7 @@
 #include "browse/file_info_window.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "common/text_file.h"
 #include "photo/jpeg_codec.h"
 #include "platform/code_page.h"
+#include "shell/frameless_window.h"
 #include "shell/named.h"
 #include "shell/string_table.h"
 
@@ -76,13 +75,10 @@ void Remove(Widget*& widget) {
   widget = nullptr;
 }
 
-bool IsLeft(QEvent* event, QEvent::Type type) {
-  return event->type() == type && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-}
-
 }  // namespace
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+FileInfoWindow::FileInfoWindow(Language language, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("informacje o pliku"));
   setWindowOpacity(220.0 / 255.0);
@@ -93,109 +89,154 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
   setAutoFillBackground(true);
   setFixedSize(kClientWidth, kClientHeight);
 
-  Panel3 = Named(new QWidget(this), "Panel3");
-  Panel3->setGeometry(rect());
-  Image2 = Named(new QLabel(Panel3), "Image2");
-  Image2->setScaledContents(true);
-  Image2->setGeometry(Panel3->rect());
+  surface_ = Named(new QWidget(this), "Panel3");
+  surface_->setGeometry(rect());
+  background_ = AddBackground(surface_, "Image2");
 
-  Panel1 = Block(Panel3, "Panel1", {8, 8, 724, 65});
-  Label1 = Heading(Panel1, "Label1", QStringLiteral("Nazwa pliku :"), {8, 8});
-  Label3 = Value(Panel1, "Label3", {24, 24, 545, 22}, Qt::AlignCenter);
-  Label7 = Heading(Panel1, "Label7", QStringLiteral("Rozmiar :"), {584, 8});
-  Label8 = Value(Panel1, "Label8", {600, 24, 58, 22}, Qt::AlignLeft | Qt::AlignVCenter);
+  fileBlock_ = Block(surface_, "Panel1", {8, 8, 724, 65});
+  nameHeading_ = Heading(fileBlock_, "Label1", QStringLiteral("Nazwa pliku :"), {8, 8});
+  name_ = Value(fileBlock_, "Label3", {24, 24, 545, 22}, Qt::AlignCenter);
+  sizeHeading_ = Heading(fileBlock_, "Label7", QStringLiteral("Rozmiar :"), {584, 8});
+  size_ = Value(fileBlock_, "Label8", {600, 24, 58, 22}, Qt::AlignLeft | Qt::AlignVCenter);
 
-  Panel2 = Block(Panel3, "Panel2", {8, 80, 724, 65});
-  Label2 = Heading(Panel2, "Label2",
-                   QStringLiteral("Ścieżka pod którą plik się znajduje na płycie :"), {8, 8});
-  Label4 = Value(Panel2, "Label4", {24, 24, 673, 22}, Qt::AlignCenter);
+  QFrame* folderBlock = Block(surface_, "Panel2", {8, 80, 724, 65});
+  folderHeading_ =
+      Heading(folderBlock, "Label2",
+              QStringLiteral("Ścieżka pod którą plik się znajduje na płycie :"), {8, 8});
+  folder_ = Value(folderBlock, "Label4", {24, 24, 673, 22}, Qt::AlignCenter);
 
-  Panel4 = Block(Panel3, "Panel4", {8, 152, 724, 185});
-  Image1 = Named(new QLabel(Panel4), "Image1");
-  Image1->setGeometry(8, 8, kPhotoSide, kPhotoSide);
-  Image1->setAlignment(Qt::AlignCenter);
-  Image1->setCursor(Qt::PointingHandCursor);
-  Image1->setToolTip(QStringLiteral("Kliknij żeby zobaczyć zdjęcie w całej okazałości."));
-  Label5 = Heading(Panel4, "Label5", QStringLiteral("Informacje o płycie :"), {192, 8});
-  Label5->setAlignment(Qt::AlignCenter);
-  Label5->setFixedSize(513, 14);
-  Label6 = Named(new QLabel(Panel4), "Label6");
-  Label6->setGeometry(192, 32, 513, 137);
-  Label6->setFont(PixelFont("Arial", 15));
-  SetTextColour(Label6, Qt::white);
-  Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Label6->setWordWrap(true);
-  Label6->setCursor(Qt::PointingHandCursor);
+  discBlock_ = Block(surface_, "Panel4", {8, 152, 724, 185});
+  photo_ = Named(new QLabel(discBlock_), "Image1");
+  photo_->setGeometry(8, 8, kPhotoSide, kPhotoSide);
+  photo_->setAlignment(Qt::AlignCenter);
+  photo_->setCursor(Qt::PointingHandCursor);
+  photo_->setToolTip(QStringLiteral("Kliknij żeby zobaczyć zdjęcie w całej okazałości."));
+  discHeading_ = Heading(discBlock_, "Label5", QStringLiteral("Informacje o płycie :"), {192, 8});
+  discHeading_->setAlignment(Qt::AlignCenter);
+  discHeading_->setFixedSize(513, 14);
+  description_ = Named(new QLabel(discBlock_), "Label6");
+  description_->setGeometry(192, 32, 513, 137);
+  description_->setFont(PixelFont("Arial", 15));
+  SetTextColour(description_, Qt::white);
+  description_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  description_->setWordWrap(true);
+  description_->setCursor(Qt::PointingHandCursor);
+
+  if (language == Language::English) showEnglishTexts();
 
   // The photo and the description take their own clicks; every other click reaches the window.
-  Image1->installEventFilter(this);
-  Label6->installEventFilter(this);
+  // A click needs its press in the window too, so the release of the double click that opened
+  // the window does not close it.
+  OnClick(this, {photo_}, [this] { showPhoto(); });
+  OnClick(this, {description_}, [this] { showDescription(); });
+  OnClick(this, {this}, [this] { reject(); });
 }
 
-void TForm3::setEnglishTexts() {
-  for (auto [label, id] : {std::pair{Label1, 280}, std::pair{Label7, 281}, std::pair{Label2, 282},
-                           std::pair{Label5, 283}}) {
-    if (label == nullptr) continue;
+void FileInfoWindow::showEnglishTexts() {
+  for (auto [label, id] : {std::pair{nameHeading_, 280}, std::pair{sizeHeading_, 281},
+                           std::pair{folderHeading_, 282}, std::pair{discHeading_, 283}}) {
     label->setText(Text(id));
-    if (label != Label5) label->adjustSize();  // Label5 keeps its designed size
+    if (label != discHeading_) label->adjustSize();  // Label5 keeps its designed size
   }
-  if (Image1 != nullptr) Image1->setToolTip(Text(284));
+  photo_->setToolTip(Text(284));
 }
 
-void TForm3::setBackground(const QPixmap& picture) {
-  if (Image2 != nullptr) Image2->setPixmap(picture);
-}
+void FileInfoWindow::setBackground(const QPixmap& picture) { ShowBackground(background_, picture); }
 
-void TForm3::removeBackground() { Remove(Image2); }
-
-void TForm3::setPhoto(const std::string& file, const QPixmap& picture) {
+void FileInfoWindow::setPhoto(const std::string& file, const QPixmap& picture) {
   photoFile_ = file;
-  if (Image1 != nullptr) Image1->setPixmap(picture);
+  photo_->setPixmap(picture);
 }
 
-void TForm3::setDescription(const QString& text) {
-  description_ = text;
-  if (Label6 != nullptr) Label6->setText(LabelText(text));
+void FileInfoWindow::setDescription(const QString& text) {
+  descriptionText_ = text;
+  description_->setText(LabelText(text));
 }
 
-void TForm3::FormClick() { reject(); }
-
-void TForm3::Image1Click() {
+void FileInfoWindow::showPhoto() {
   if (!photoFile_.empty()) ShowPhotoViewer(photoFile_, this);
 }
 
-void TForm3::Label6Click() { ShowDescriptionViewer(description_, this); }
+void FileInfoWindow::showDescription() { ShowDescriptionViewer(descriptionText_, this); }
 
-bool TForm3::eventFilter(QObject* watched, QEvent* event) {
-  const bool photo = Image1 != nullptr && watched == Image1;
-  const bool text = Label6 != nullptr && watched == Label6;
-  if (!photo && !text) return QDialog::eventFilter(watched, event);
-  if (IsLeft(event, QEvent::MouseButtonPress)) {
-    pressedOn_ = watched;
-    return true;  // kept from the window, which would close
+void FileInfoWindow::showEntry(const FileInfoRequest& request) {
+  const CodePage& codePage = CodePage::System();
+
+  // Size: without one the name takes the whole width of its block.
+  const std::string sizeText = TagValue(request.entry, "<r>");
+  if (!sizeText.empty()) {
+    size_->setText(codePage.decode(sizeText));
+    // The field grows with a longer size text, as the designed label sizes itself to its text.
+    size_->resize(std::max(size_->width(), size_->sizeHint().width()), size_->height());
+  } else {
+    Remove(sizeHeading_);
+    Remove(size_);
+    name_->resize(fileBlock_->width() - 48, name_->height());
   }
-  if (IsLeft(event, QEvent::MouseButtonRelease)) {
-    const bool click = pressedOn_ == watched;
-    pressedOn_ = nullptr;
-    if (click && photo) Image1Click();
-    if (click && text) Label6Click();
-    return true;
-  }
-  return QDialog::eventFilter(watched, event);
+
+  // Path: the name after the last "\" or ":", the folder up to and including it.
+  const EntryPathParts path = SplitEntryPath(TagValue(request.entry, "<n>"));
+  name_->setText(codePage.decode(path.name));
+  folder_->setText(codePage.decode(path.folder));
+
+  showDiscBlock(request);
+  // The outer panel and the background picture fill the window at its final height.
+  surface_->setGeometry(rect());
+  if (background_ != nullptr) background_->setGeometry(surface_->rect());
+
+  move(FileInfoPosition(request.mainWindow, request.pointer, size()));
+
+  // With the backgrounds option off the window shows its plain colour; with it on, Image2 stays
+  // for the picture that setBackground puts there.
+  if (!request.backgrounds) setBackground(QPixmap());
 }
 
-void TForm3::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) pressedOn_ = this;
-  event->accept();
-}
-
-// A click is a press and a release in the window, so the release of the double click that
-// opened the window does not close it.
-void TForm3::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  const bool click = pressedOn_ == this;
-  pressedOn_ = nullptr;
-  if (click) FormClick();
+// The photo and the description of the entry's disc, when it has them; else no disc block.
+void FileInfoWindow::showDiscBlock(const FileInfoRequest& request) {
+  bool shown = false;
+  if (request.disc >= 0) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const std::string descriptionFile = request.catalogFolder + DescriptionFileName(request.disc);
+    const std::string photoFile = request.photoFolder + PhotoFileName(request.disc);
+    const bool hasDescription = fs::exists(descriptionFile, error);
+    // A photo file that is not a readable JPEG counts as no photo.
+    QImage photo;
+    if (fs::exists(photoFile, error)) photo = LoadPhoto(photoFile, {kPhotoSide, kPhotoSide});
+    const bool hasPhoto = !photo.isNull();
+    if (hasPhoto) {
+      setPhoto(photoFile, QPixmap::fromImage(photo));
+      if (!hasDescription) {
+        Remove(discHeading_);
+        Remove(description_);
+        photo_->move((discBlock_->width() - photo_->width()) / 2, photo_->y());
+      }
+    }
+    if (hasDescription) {
+      const Lines lines = ReadLinesOrEmpty(descriptionFile);
+      std::string text;
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += "\r\n";
+        text += lines[i];
+      }
+      setDescription(CodePage::System().decode(text));
+      if (!hasPhoto) {
+        discHeading_->move((discBlock_->width() - discHeading_->width()) / 2, discHeading_->y());
+        description_->setGeometry(16, description_->y(), discBlock_->width() - 32,
+                                  description_->height());
+        Remove(photo_);
+      }
+    }
+    shown = hasPhoto || hasDescription;
+  }
+  if (!shown) {
+    setFixedSize(width(), discBlock_->y() + 2);
+    // The block's controls go with it.
+    photo_ = nullptr;
+    discHeading_ = nullptr;
+    description_ = nullptr;
+    Remove(discBlock_);
+  }
 }
 
 EntryPathParts SplitEntryPath(std::string_view path) {
@@ -224,86 +265,9 @@ QPoint FileInfoPosition(const QRect& mainWindow, QPoint pointer, QSize window) {
           pointer.y() - HalfDown(window.height())};
 }
 
-std::unique_ptr<TForm3> BuildFileInfo(const FileInfoRequest& request, QWidget* parent) {
-  auto window = std::make_unique<TForm3>(parent);
-  if (request.languageIndex == 0) window->setEnglishTexts();
-  const CodePage& codePage = CodePage::System();
-
-  // Size: without one the name takes the whole width of its block.
-  const std::string size = TagValue(request.entry, "<r>");
-  if (!size.empty()) {
-    window->Label8->setText(codePage.decode(size));
-    // The field grows with a longer size text, as the designed label sizes itself to its text.
-    window->Label8->resize(std::max(window->Label8->width(), window->Label8->sizeHint().width()),
-                           window->Label8->height());
-  } else {
-    Remove(window->Label7);
-    Remove(window->Label8);
-    window->Label3->resize(window->Panel1->width() - 48, window->Label3->height());
-  }
-
-  // Path: the name after the last "\" or ":", the folder up to and including it.
-  const EntryPathParts path = SplitEntryPath(TagValue(request.entry, "<n>"));
-  window->Label3->setText(codePage.decode(path.name));
-  window->Label4->setText(codePage.decode(path.folder));
-
-  // Disc block: the photo and the description of the entry's disc, when it has them.
-  bool discBlock = false;
-  if (request.disc >= 0) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const std::string descriptionFile = request.catalogFolder + DescriptionFileName(request.disc);
-    const std::string photoFile = request.photoFolder + PhotoFileName(request.disc);
-    const bool hasDescription = fs::exists(descriptionFile, error);
-    // A photo file that is not a readable JPEG counts as no photo.
-    QImage photo;
-    if (fs::exists(photoFile, error)) photo = LoadPhoto(photoFile, {kPhotoSide, kPhotoSide});
-    const bool hasPhoto = !photo.isNull();
-    QFrame* block = window->Panel4;
-    if (hasPhoto) {
-      window->setPhoto(photoFile, QPixmap::fromImage(photo));
-      if (!hasDescription) {
-        Remove(window->Label5);
-        Remove(window->Label6);
-        QLabel* image = window->Image1;
-        image->move((block->width() - image->width()) / 2, image->y());
-      }
-    }
-    if (hasDescription) {
-      const Lines lines = ReadLinesOrEmpty(descriptionFile);
-      std::string text;
-      for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) text += "\r\n";
-        text += lines[i];
-      }
-      window->setDescription(codePage.decode(text));
-      if (!hasPhoto) {
-        QLabel* heading = window->Label5;
-        heading->move((block->width() - heading->width()) / 2, heading->y());
-        window->Label6->setGeometry(16, window->Label6->y(), block->width() - 32,
-                                    window->Label6->height());
-        Remove(window->Image1);
-      }
-    }
-    discBlock = hasPhoto || hasDescription;
-  }
-  if (!discBlock) {
-    window->setFixedSize(window->width(), window->Panel4->y() + 2);
-    // The block's controls go with it.
-    window->Image1 = nullptr;
-    window->Label5 = nullptr;
-    window->Label6 = nullptr;
-    Remove(window->Panel4);
-  }
-  // The outer panel and the background picture fill the window at its final height.
-  window->Panel3->setGeometry(window->rect());
-  if (window->Image2 != nullptr) window->Image2->setGeometry(window->Panel3->rect());
-
-  window->move(FileInfoPosition(request.mainWindow, request.pointer, window->size()));
-
-  // With the backgrounds option off the window shows its plain colour; with it on, Image2 stays
-  // for the picture that setBackground puts there.
-  if (!request.backgrounds) window->removeBackground();
+std::unique_ptr<FileInfoWindow> BuildFileInfo(const FileInfoRequest& request, QWidget* parent) {
+  auto window = std::make_unique<FileInfoWindow>(request.language, parent);
+  window->showEntry(request);
   return window;
 }
 

@@ -9,70 +9,77 @@
 #include <string>
 #include <string_view>
 
+#include "common/language.h"
+
 class QFrame;
 class QLabel;
 class QPixmap;
 
 namespace spinfolio {
 
+/// What the file information window of one entry is built from.
+struct FileInfoRequest {
+  std::string entry;          // the content entry, bytes in the catalog's code page
+  int disc = -1;              // the disc of the entry, or -1 for no disc block
+  std::string catalogFolder;  // ends in "/"
+  std::string photoFolder;    // ends in "/"
+  Language language = Language::Polish;
+  bool backgrounds = false;  // the backgrounds option is on: Image2 stays for its picture
+  QRect mainWindow;          // the main window's frame on screen
+  QPoint pointer;            // the mouse pointer on screen
+};
+
 /// The file information window of a content entry: its name, size and folder on the disc and,
 /// when the disc is known, the disc's photo and description. Borderless and modal; a click
 /// anywhere except on the photo and the description closes it.
-class TForm3 final : public QDialog {
+class FileInfoWindow final : public QDialog {
   Q_OBJECT
 
  public:
   static constexpr int kClientWidth = 742;
   static constexpr int kClientHeight = 347;
 
-  explicit TForm3(QWidget* parent = nullptr);
+  /// The window as designed, every control in place, its texts in the language.
+  explicit FileInfoWindow(Language language, QWidget* parent = nullptr);
 
-  /// Replaces the Polish texts the window is designed with by the English ones.
-  void setEnglishTexts();
+  /// Fills the window with the request's entry and disc, lays it out for what it shows and
+  /// places it.
+  void showEntry(const FileInfoRequest& request);
 
-  /// Puts a background picture into Image2, stretched over the whole window.
+  /// Puts a background picture into Image2, stretched over the whole window; a null picture
+  /// removes Image2, so that the window shows its plain colour.
   void setBackground(const QPixmap& picture);
-  /// Removes Image2, so that the window shows its plain colour.
-  void removeBackground();
-
-  // Handlers.
-  void FormClick();
-  void Image1Click();
-  void Label6Click();
 
   /// The photo file shown in Image1 (empty when there is none) and the description text shown
   /// in Label6 (its lines joined with CR LF), handed to the full-screen viewers.
   const std::string& photoFile() const { return photoFile_; }
-  const QString& description() const { return description_; }
-  void setPhoto(const std::string& file, const QPixmap& picture);
-  void setDescription(const QString& text);
-
-  // Controls, named as the program names them (also their objectName). A removed control is
-  // destroyed and its member set to null.
-  QWidget* Panel3;  // outer panel filling the window
-  QLabel* Image2;   // background picture
-  QFrame* Panel1;   // file block
-  QLabel* Label1;
-  QLabel* Label3;
-  QLabel* Label7;
-  QLabel* Label8;
-  QFrame* Panel2;  // path block
-  QLabel* Label2;
-  QLabel* Label4;
-  QFrame* Panel4;  // disc block
-  QLabel* Image1;
-  QLabel* Label5;
-  QLabel* Label6;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  const QString& description() const { return descriptionText_; }
 
  private:
+  void showEnglishTexts();
+  void showDiscBlock(const FileInfoRequest& request);
+  void setPhoto(const std::string& file, const QPixmap& picture);
+  void setDescription(const QString& text);
+  void showPhoto();
+  void showDescription();
+
   std::string photoFile_;
-  QString description_;
-  const QObject* pressedOn_ = nullptr;  // where the left button went down
+  QString descriptionText_;
+
+  // A removed control is destroyed and its pointer set to null.
+  QWidget* surface_;       // Panel3, fills the window
+  QLabel* background_;     // Image2
+  QFrame* fileBlock_;      // Panel1
+  QLabel* nameHeading_;    // Label1
+  QLabel* name_;           // Label3
+  QLabel* sizeHeading_;    // Label7
+  QLabel* size_;           // Label8
+  QLabel* folderHeading_;  // Label2
+  QLabel* folder_;         // Label4
+  QFrame* discBlock_;      // Panel4
+  QLabel* photo_;          // Image1
+  QLabel* discHeading_;    // Label5
+  QLabel* description_;    // Label6
 };
 
 /// The name and the folder of a content entry's path: the split lies after the last "\" or ":";
@@ -97,19 +104,8 @@ int FileInfoDiscFor(ContentListKind list, int categoryDisc, int searchDisc, bool
 /// (halves rounded down), not kept inside the screen.
 QPoint FileInfoPosition(const QRect& mainWindow, QPoint pointer, QSize window);
 
-/// What the file information window of one entry is built from.
-struct FileInfoRequest {
-  std::string entry;          // the content entry, bytes in the catalog's code page
-  int disc = -1;              // the disc of the entry, or -1 for no disc block
-  std::string catalogFolder;  // ends in "/"
-  std::string photoFolder;    // ends in "/"
-  int languageIndex = 1;      // 0 English, 1 Polish
-  bool backgrounds = false;   // the backgrounds option is on: Image2 stays for its picture
-  QRect mainWindow;           // the main window's frame on screen
-  QPoint pointer;             // the mouse pointer on screen
-};
-
 /// Builds, fills, lays out and places the window, ready to be shown modally.
-std::unique_ptr<TForm3> BuildFileInfo(const FileInfoRequest& request, QWidget* parent = nullptr);
+std::unique_ptr<FileInfoWindow> BuildFileInfo(const FileInfoRequest& request,
+                                              QWidget* parent = nullptr);
 
 }  // namespace spinfolio

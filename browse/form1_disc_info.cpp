@@ -18,7 +18,7 @@ void TForm1::ShowDiscInfo(int disc) {
       catalog_.catalogFolder(), catalog_.location().PhotoFolder, disc,
       std::string_view(entry.constData(), static_cast<size_t>(entry.size())), devicePixelRatioF());
   if (content.empty()) return;
-  discInfo_ = new TForm5(this, IndexOf(prefs_.language));
+  discInfo_ = new DiscInfoWindow(this, prefs_.language);
   discInfo_->Fill(std::move(content));
   discInfo_->show();
 }

@@ -32,12 +32,12 @@ void TForm1::ShowFileInfo(const std::string& entry, int disc) {
   request.disc = disc;
   request.catalogFolder = location().catalogFolder();
   request.photoFolder = location().PhotoFolder;
-  request.languageIndex = languageIndex();
+  request.language = LanguageOf(languageIndex());
   // The backgrounds option counts when its box is offered (the library is present) and ticked.
   request.backgrounds = backgroundsOn();
   request.mainWindow = frameGeometry();
   request.pointer = QCursor::pos();
-  const std::unique_ptr<TForm3> window = BuildFileInfo(request, this);
+  const std::unique_ptr<FileInfoWindow> window = BuildFileInfo(request, this);
   window->exec();
 }
 

@@ -4,12 +4,13 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
 
 #include "photo/jpeg_codec.h"
+#include "shell/frameless_window.h"
+#include "shell/named.h"
 
 namespace spinfolio {
 namespace {
@@ -46,10 +47,6 @@ void RunAndDestroy(QDialog* viewer) {
   delete guard.data();
 }
 
-bool IsLeftClick(const QEvent* event) {
-  return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
-}
-
 }  // namespace
 
 QPixmap FitPicture(const QImage& picture, QSize box, qreal pixelRatio) {
@@ -75,73 +72,42 @@ QString LabelText(const QString& text) {
   return shown;
 }
 
-TForm6::TForm6(const QImage& picture, QWidget* parent)
+PhotoViewer::PhotoViewer(const QImage& picture, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("Form6"));
   CoverScreen(this, parent, Qt::black);
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setAlignment(Qt::AlignCenter);
-  Image1->setGeometry(rect());
+  auto* shown = Named(new QLabel(this), "Image1");
+  shown->setAlignment(Qt::AlignCenter);
+  shown->setGeometry(rect());
   const QRect screen = ScreenRect(parent);
-  Image1->setPixmap(FitPicture(picture, screen.size(), ScreenRatio(parent)));
+  shown->setPixmap(FitPicture(picture, screen.size(), ScreenRatio(parent)));
+  // The picture passes its clicks on to the window.
+  OnClick(this, {this}, [this] { accept(); });
 }
 
-void TForm6::FormClick() { accept(); }
-
-void TForm6::mousePressEvent(QMouseEvent* event) {
-  // The picture passes its mouse events on to the window.
-  pressed_ = event->button() == Qt::LeftButton;
-  event->accept();
-}
-
-void TForm6::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton;
-  pressed_ = false;
-  event->accept();
-  if (click) FormClick();
-}
-
-TForm9::TForm9(const QString& text, QWidget* parent)
+DescriptionViewer::DescriptionViewer(const QString& text, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("Form9"));
   CoverScreen(this, parent, QColor(0, 128, 192));
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setTextFormat(Qt::PlainText);
-  Label1->setWordWrap(true);
-  Label1->setAlignment(Qt::AlignCenter);
+  auto* shown = Named(new QLabel(this), "Label1");
+  shown->setTextFormat(Qt::PlainText);
+  shown->setWordWrap(true);
+  shown->setAlignment(Qt::AlignCenter);
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(13);
-  Label1->setFont(font);
-  QPalette palette = Label1->palette();
+  shown->setFont(font);
+  QPalette palette = shown->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
-  Label1->setPalette(palette);
-  Label1->setText(LabelText(text));
+  shown->setPalette(palette);
+  shown->setText(LabelText(text));
+  // The text stands 16 pixels from the left, top and bottom edges and 20 from the right.
   const QRect screen = ScreenRect(parent);
-  Label1->setGeometry(16, 16, screen.width() - 16 - 20, screen.height() - 16 - 16);
-  Label1->installEventFilter(this);
-}
-
-void TForm9::Label1Click() { accept(); }
-
-bool TForm9::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != Label1) return QDialog::eventFilter(watched, event);
-  if (event->type() == QEvent::MouseButtonPress) {
-    pressed_ = IsLeftClick(event);
-    return true;
-  }
-  if (event->type() == QEvent::MouseButtonRelease) {
-    const bool click = pressed_ && IsLeftClick(event);
-    pressed_ = false;
-    if (click) Label1Click();
-    return true;
-  }
-  return QDialog::eventFilter(watched, event);
+  shown->setGeometry(16, 16, screen.width() - 16 - 20, screen.height() - 16 - 16);
+  OnClick(this, {shown}, [this] { accept(); });
 }
 
 void ShowPhotoViewer(const QImage& picture, QWidget* parent) {
-  RunAndDestroy(new TForm6(picture, parent));
+  RunAndDestroy(new PhotoViewer(picture, parent));
 }
 
 bool ShowPhotoViewer(const std::string& photoFile, QWidget* parent) {
@@ -153,7 +119,7 @@ bool ShowPhotoViewer(const std::string& photoFile, QWidget* parent) {
 }
 
 void ShowDescriptionViewer(const QString& text, QWidget* parent) {
-  RunAndDestroy(new TForm9(text, parent));
+  RunAndDestroy(new DescriptionViewer(text, parent));
 }
 
 }  // namespace spinfolio

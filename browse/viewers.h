@@ -7,8 +7,6 @@
 #include <QString>
 #include <string>
 
-class QLabel;
-
 namespace spinfolio {
 
 /// A picture ready for a box of the given size: scaled down keeping its proportions when it is
@@ -21,43 +19,22 @@ QString LabelText(const QString& text);
 
 /// The photo viewer: a borderless black window over the whole screen with the picture centred in
 /// it. A click anywhere closes it.
-class TForm6 final : public QDialog {
+class PhotoViewer final : public QDialog {
   Q_OBJECT
 
  public:
   /// Covers the screen the parent stands on (the primary screen without a parent) and shows a
   /// copy of the picture, scaled down to the screen when it is larger.
-  TForm6(const QImage& picture, QWidget* parent = nullptr);
-
-  void FormClick();
-
-  QLabel* Image1;  // fills the window
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  bool pressed_ = false;
+  PhotoViewer(const QImage& picture, QWidget* parent = nullptr);
 };
 
 /// The description viewer: a borderless window over the whole screen with the text white,
 /// word-wrapped and centred both ways. A click on the text closes it.
-class TForm9 final : public QDialog {
+class DescriptionViewer final : public QDialog {
   Q_OBJECT
 
  public:
-  TForm9(const QString& text, QWidget* parent = nullptr);
-
-  void Label1Click();
-
-  QLabel* Label1;  // the text, 16 pixels from the left, top and bottom edges, 20 from the right
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  bool pressed_ = false;
+  DescriptionViewer(const QString& text, QWidget* parent = nullptr);
 };
 
 /// Shows the picture in the photo viewer and waits until it is closed.

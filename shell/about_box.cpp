@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "shell/frameless_window.h"
 #include "shell/string_table.h"
 
 namespace spinfolio {
@@ -36,15 +37,15 @@ void SetUnderlined(QLabel* label, bool underlined) {
 
 }  // namespace
 
-QString TForm2::MailAddress() { return QStringLiteral("spinfolio@spinfolio.org"); }
+QString AboutBox::MailAddress() { return QStringLiteral("spinfolio@spinfolio.org"); }
 
-QString TForm2::WebPage(int languageIndex) {
-  return languageIndex != 0 ? QStringLiteral("https://spinfolio.org/pl/")
-                            : QStringLiteral("https://spinfolio.org/en/");
+QString AboutBox::WebPage(Language language) {
+  return language == Language::English ? QStringLiteral("https://spinfolio.org/en/")
+                                       : QStringLiteral("https://spinfolio.org/pl/");
 }
 
-TForm2::TForm2(int languageIndex, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), languageIndex_(languageIndex) {
+AboutBox::AboutBox(Language language, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), language_(language) {
   setObjectName(QStringLiteral("Form2"));
   setFixedSize(361, 211);
   setWindowOpacity(180 / 255.0);
@@ -59,54 +60,57 @@ TForm2::TForm2(int languageIndex, QWidget* mainWindow)
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  const bool english = languageIndex == 0;
+  const bool english = language == Language::English;
   const QColor navy(0, 0, 128);
-  Label1 = AboutLabel(this, "Label1", QStringLiteral("Spinfolio v3.9.2"), {8, 10, 345, 34}, 24,
-                      true, navy);
-  Label2 =
-      AboutLabel(this, "Label2", english ? Text(278) : QStringLiteral("Autorem programu jest:"),
-                 {8, 54, 345, 18}, 12, false, Qt::black);
-  Label3 = AboutLabel(this, "Label3", QStringLiteral("Zespół programu Spinfolio"), {8, 72, 345, 20},
-                      14, true, Qt::black);
-  Label4 = AboutLabel(this, "Label4", MailAddress(), {8, 94, 345, 18}, 12, false, Qt::blue);
-  Label7 = AboutLabel(this, "Label7", english ? Text(279) : QStringLiteral("Opis programu :"),
-                      {8, 122, 345, 18}, 12, false, Qt::black);
-  Label5 =
-      AboutLabel(this, "Label5", WebPage(languageIndex), {8, 140, 345, 18}, 12, false, Qt::blue);
-  Label6 = AboutLabel(this, "Label6",
-                      english ? QStringLiteral("A cataloguer of CDs and DVDs for Linux")
-                              : QStringLiteral("Katalog płyt CD i DVD dla systemu Linux"),
-                      {8, 170, 345, 18}, 12, false, Qt::black);
-  for (QLabel* link : {Label4, Label5}) {
+  AboutLabel(this, "Label1", QStringLiteral("Spinfolio v3.9.2"), {8, 10, 345, 34}, 24, true, navy);
+  AboutLabel(this, "Label2", english ? Text(278) : QStringLiteral("Autorem programu jest:"),
+             {8, 54, 345, 18}, 12, false, Qt::black);
+  AboutLabel(this, "Label3", QStringLiteral("Zespół programu Spinfolio"), {8, 72, 345, 20}, 14,
+             true, Qt::black);
+  mailLink_ = AboutLabel(this, "Label4", MailAddress(), {8, 94, 345, 18}, 12, false, Qt::blue);
+  AboutLabel(this, "Label7", english ? Text(279) : QStringLiteral("Opis programu :"),
+             {8, 122, 345, 18}, 12, false, Qt::black);
+  webLink_ = AboutLabel(this, "Label5", WebPage(language), {8, 140, 345, 18}, 12, false, Qt::blue);
+  AboutLabel(this, "Label6",
+             english ? QStringLiteral("A cataloguer of CDs and DVDs for Linux")
+                     : QStringLiteral("Katalog płyt CD i DVD dla systemu Linux"),
+             {8, 170, 345, 18}, 12, false, Qt::black);
+  for (QLabel* link : {mailLink_, webLink_}) {
     link->setCursor(Qt::PointingHandCursor);
     link->installEventFilter(this);
   }
-  if (mainWindow != nullptr) {
-    move(mainWindow->geometry().center() - rect().center());
-  }
+  CentreOn(this, mainWindow);
 }
 
-bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+void AboutBox::writeMail() const {
+  QUrl mail(QStringLiteral("mailto:") + MailAddress());
+  QUrlQuery query;
+  query.addQueryItem(QStringLiteral("subject"), QStringLiteral("Spinfolio v3.9.2"));
+  mail.setQuery(query);
+  QDesktopServices::openUrl(mail);
+}
+
+void AboutBox::openWebPage() const { QDesktopServices::openUrl(QUrl(WebPage(language_))); }
+
+// The links underline while the pointer is over them and take their own clicks.
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
   auto* link = qobject_cast<QLabel*>(watched);
   if (link == nullptr) return QDialog::eventFilter(watched, event);
   if (event->type() == QEvent::Enter) SetUnderlined(link, true);
   if (event->type() == QEvent::Leave) SetUnderlined(link, false);
   if (event->type() == QEvent::MouseButtonRelease) {
-    if (link == Label4) {
-      QUrl mail(QStringLiteral("mailto:") + MailAddress());
-      QUrlQuery query;
-      query.addQueryItem(QStringLiteral("subject"), QStringLiteral("Spinfolio v3.9.2"));
-      mail.setQuery(query);
-      QDesktopServices::openUrl(mail);
+    if (link == mailLink_) {
+      writeMail();
     } else {
-      QDesktopServices::openUrl(QUrl(WebPage(languageIndex_)));
+      openWebPage();
     }
     return true;
   }
   return QDialog::eventFilter(watched, event);
 }
 
-void TForm2::mouseReleaseEvent(QMouseEvent* event) {
+// Any button closes the box, wherever it is released.
+void AboutBox::mouseReleaseEvent(QMouseEvent* event) {
   QDialog::mouseReleaseEvent(event);
   accept();
 }

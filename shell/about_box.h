@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "common/language.h"
+
 class QLabel;
 
 namespace spinfolio {
@@ -9,31 +11,27 @@ namespace spinfolio {
 /// The about box: a borderless, translucent box centred on the main window. A click on the
 /// mail address writes a message, one on the web address opens the page, any other click closes
 /// the box.
-class TForm2 final : public QDialog {
+class AboutBox final : public QDialog {
   Q_OBJECT
 
  public:
-  TForm2(int languageIndex, QWidget* mainWindow);
+  AboutBox(Language language, QWidget* mainWindow);
 
   /// The address the mail link writes to, and the web page for a language.
   static QString MailAddress();
-  static QString WebPage(int languageIndex);
+  static QString WebPage(Language language);
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  int languageIndex_;
+  void writeMail() const;
+  void openWebPage() const;
 
- public:
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label6;
-  QLabel* Label7;
+  Language language_;
+  QLabel* mailLink_;  // Label4
+  QLabel* webLink_;   // Label5
 };
 
 }  // namespace spinfolio

@@ -37,7 +37,7 @@ class LineListModel;
 class PictureButton;
 class RadioGroup;
 class TabLook;
-class TForm5;
+class DiscInfoWindow;
 enum class CategoryMove;
 
 /// What the main window needs from its surroundings; tests replace every part.
@@ -110,7 +110,7 @@ class TForm1 final : public QWidget {
   // The disc information window beside the main window.
   void ShowDiscInfo(int disc);
   void DestroyDiscInfo();
-  TForm5* discInfoWindow() const { return discInfo_; }
+  DiscInfoWindow* discInfoWindow() const { return discInfo_; }
 
   // The file information window of a content entry.
   void ShowFileInfo(const std::string& entry, int disc);
@@ -274,7 +274,7 @@ class TForm1 final : public QWidget {
   Page currentPage_ = Page::Browse;
   bool browseCarryOver_ = true;
   QPoint dragStart_;
-  TForm5* discInfo_ = nullptr;  // owned by Qt's parent-child ownership while it exists
+  DiscInfoWindow* discInfo_ = nullptr;  // owned by Qt's parent-child ownership while it exists
   QString archiveSaveFilter_;
   QString archiveOpenFilter_;
 

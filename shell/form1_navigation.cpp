@@ -95,7 +95,7 @@ void TForm1::ToolButton2Click() {
 void TForm1::Image1Click() { close(); }
 
 void TForm1::Image2Click() {
-  TForm2 about(IndexOf(prefs_.language), this);
+  AboutBox about(prefs_.language, this);
   about.exec();
 }
 

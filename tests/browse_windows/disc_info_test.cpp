@@ -14,23 +14,13 @@
 
 #include "browse/disc_info_window.h"
 #include "browse/viewers.h"
+#include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
 namespace {
 
 using StartResult = TForm1::StartResult;
-
-void Click(QWidget* widget, QPoint at = {4, 4}) {
-  const QPointF local(at);
-  const QPointF global = widget->mapToGlobal(local);
-  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QCoreApplication::sendEvent(widget, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QCoreApplication::sendEvent(widget, &release);
-}
 
 // Runs `open`, which shows a modal viewer, and hands the viewer to `inspect` once it shows.
 // A viewer still open after two seconds is closed, so that a failing test does not hang.
@@ -88,55 +78,56 @@ class DiscInfo : public StartupFixture {
 TEST_F(DiscInfo, LentDiscWithBorrowerShowsTheLentLinesInPolish) {
   auto form = start({"<m><n>Koncert</n><p><k>sąsiad</k>"});
   form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  DiscInfoWindow* window = form->discInfoWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(window->Label1->text(), QStringLiteral("Informacje o płycie :"));
-  EXPECT_EQ(window->Image1, nullptr);
-  EXPECT_EQ(window->Label2, nullptr);
-  ASSERT_NE(window->Label3, nullptr);
-  ASSERT_NE(window->Label4, nullptr);
-  ASSERT_NE(window->Label5, nullptr);
-  EXPECT_EQ(window->Label3->text(), QStringLiteral("Płyta pożyczona"));
-  EXPECT_EQ(window->Label4->text(), QStringLiteral("Kto pożyczył :"));
-  EXPECT_EQ(window->Label5->text(), QStringLiteral("sąsiad"));
-  EXPECT_EQ(window->Label3->geometry(), QRect(8, 32, 169, 16));
-  EXPECT_EQ(window->Label4->geometry(), QRect(8, 48, 169, 16));
-  EXPECT_EQ(window->Label5->geometry(), QRect(8, 64, 169, 16));
+  EXPECT_EQ(Find<QLabel>(*window, "Label1")->text(), QStringLiteral("Informacje o płycie :"));
+  EXPECT_TRUE(Lacks(*window, "Image1"));
+  EXPECT_TRUE(Lacks(*window, "Label2"));
+  ASSERT_FALSE(Lacks(*window, "Label3"));
+  ASSERT_FALSE(Lacks(*window, "Label4"));
+  ASSERT_FALSE(Lacks(*window, "Label5"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label3")->text(), QStringLiteral("Płyta pożyczona"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label4")->text(), QStringLiteral("Kto pożyczył :"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label5")->text(), QStringLiteral("sąsiad"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label3")->geometry(), QRect(8, 32, 169, 16));
+  EXPECT_EQ(Find<QLabel>(*window, "Label4")->geometry(), QRect(8, 48, 169, 16));
+  EXPECT_EQ(Find<QLabel>(*window, "Label5")->geometry(), QRect(8, 64, 169, 16));
   EXPECT_EQ(window->size(), QSize(186, 80 + 9));
 }
 
 TEST_F(DiscInfo, LentDiscWithoutBorrowerShowsOnlyTheLentHeading) {
   auto form = start({"<m><n>Koncert</n><p>"});
   form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  DiscInfoWindow* window = form->discInfoWindow();
   ASSERT_NE(window, nullptr);
-  ASSERT_NE(window->Label3, nullptr);
-  EXPECT_EQ(window->Label3->text(), QStringLiteral("Płyta pożyczona"));
-  EXPECT_EQ(window->Label3->geometry(), QRect(8, 32, 169, 16));
-  EXPECT_EQ(window->Label4, nullptr);
-  EXPECT_EQ(window->Label5, nullptr);
-  EXPECT_EQ(window->Image1, nullptr);
-  EXPECT_EQ(window->Label2, nullptr);
+  ASSERT_FALSE(Lacks(*window, "Label3"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label3")->text(), QStringLiteral("Płyta pożyczona"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label3")->geometry(), QRect(8, 32, 169, 16));
+  EXPECT_TRUE(Lacks(*window, "Label4"));
+  EXPECT_TRUE(Lacks(*window, "Label5"));
+  EXPECT_TRUE(Lacks(*window, "Image1"));
+  EXPECT_TRUE(Lacks(*window, "Label2"));
   EXPECT_EQ(window->height(), 32 + 16 + 9);
 }
 
 TEST_F(DiscInfo, DescriptionOnlyMakesTheWindow218High) {
   auto form = start({"<n>Zdjęcia</n>"}, {{"op0", "Wakacje nad morzem\r\nŁódź, źdźbło\r\n"}});
   form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  DiscInfoWindow* window = form->discInfoWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->size(), QSize(186, 218));
-  EXPECT_EQ(window->Label1->geometry(), QRect(8, 8, 169, 16));
-  ASSERT_NE(window->Label2, nullptr);
-  EXPECT_EQ(window->Label2->geometry(), QRect(8, 32, 169, 169));
+  EXPECT_EQ(Find<QLabel>(*window, "Label1")->geometry(), QRect(8, 8, 169, 16));
+  ASSERT_FALSE(Lacks(*window, "Label2"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label2")->geometry(), QRect(8, 32, 169, 169));
   EXPECT_EQ(window->description(), QStringLiteral("Wakacje nad morzem\r\nŁódź, źdźbło"));
-  EXPECT_EQ(window->Label2->text(), QStringLiteral("Wakacje nad morzem\nŁódź, źdźbło"));
-  EXPECT_TRUE(window->Label2->wordWrap());
-  EXPECT_EQ(window->Image1, nullptr);
-  EXPECT_EQ(window->Label3, nullptr);
-  EXPECT_EQ(window->Label4, nullptr);
-  EXPECT_EQ(window->Label5, nullptr);
+  EXPECT_EQ(Find<QLabel>(*window, "Label2")->text(),
+            QStringLiteral("Wakacje nad morzem\nŁódź, źdźbło"));
+  EXPECT_TRUE(Find<QLabel>(*window, "Label2")->wordWrap());
+  EXPECT_TRUE(Lacks(*window, "Image1"));
+  EXPECT_TRUE(Lacks(*window, "Label3"));
+  EXPECT_TRUE(Lacks(*window, "Label4"));
+  EXPECT_TRUE(Lacks(*window, "Label5"));
 }
 
 TEST_F(DiscInfo, EmptyDescriptionFileStillMakesTheBlock) {
@@ -150,23 +141,23 @@ TEST_F(DiscInfo, DescriptionIsShownAsPlainText) {
   auto form = start({"<n>A</n>"}, {{"op0", "<b>bold</b> & <i>not</i>\r\n"}});
   form->ShowDiscInfo(0);
   ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_EQ(form->discInfoWindow()->Label2->textFormat(), Qt::PlainText);
+  EXPECT_EQ(Find<QLabel>(*form->discInfoWindow(), "Label2")->textFormat(), Qt::PlainText);
 }
 
 TEST_F(DiscInfo, AllThreeBlocksStackPhotoDescriptionLent) {
   auto form = start({"<n>A</n><p><k>Ola</k>"}, {{"op0", "opis"}});
   writePhoto(*form, 0, JpegBytes(300, 300));
   form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  DiscInfoWindow* window = form->discInfoWindow();
   ASSERT_NE(window, nullptr);
-  ASSERT_NE(window->Image1, nullptr);
-  ASSERT_NE(window->Label2, nullptr);
-  ASSERT_NE(window->Label5, nullptr);
-  EXPECT_EQ(window->Image1->geometry(), QRect(8, 32, 169, 169));
-  EXPECT_EQ(window->Label2->geometry(), QRect(8, 209, 169, 169));
-  EXPECT_EQ(window->Label3->geometry(), QRect(8, 386, 169, 16));
-  EXPECT_EQ(window->Label4->geometry(), QRect(8, 402, 169, 16));
-  EXPECT_EQ(window->Label5->geometry(), QRect(8, 418, 169, 16));
+  ASSERT_FALSE(Lacks(*window, "Image1"));
+  ASSERT_FALSE(Lacks(*window, "Label2"));
+  ASSERT_FALSE(Lacks(*window, "Label5"));
+  EXPECT_EQ(Find<QLabel>(*window, "Image1")->geometry(), QRect(8, 32, 169, 169));
+  EXPECT_EQ(Find<QLabel>(*window, "Label2")->geometry(), QRect(8, 209, 169, 169));
+  EXPECT_EQ(Find<QLabel>(*window, "Label3")->geometry(), QRect(8, 386, 169, 16));
+  EXPECT_EQ(Find<QLabel>(*window, "Label4")->geometry(), QRect(8, 402, 169, 16));
+  EXPECT_EQ(Find<QLabel>(*window, "Label5")->geometry(), QRect(8, 418, 169, 16));
   EXPECT_EQ(window->size(), QSize(186, 434 + 9));
 }
 
@@ -174,12 +165,12 @@ TEST_F(DiscInfo, PhotoAndLentWithoutDescription) {
   auto form = start({"<n>A</n><p>"});
   writePhoto(*form, 0, JpegBytes(200, 100));
   form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  DiscInfoWindow* window = form->discInfoWindow();
   ASSERT_NE(window, nullptr);
-  ASSERT_NE(window->Image1, nullptr);
-  EXPECT_EQ(window->Image1->geometry(), QRect(8, 32, 169, 169));
-  EXPECT_EQ(window->Label2, nullptr);
-  EXPECT_EQ(window->Label3->geometry(), QRect(8, 209, 169, 16));
+  ASSERT_FALSE(Lacks(*window, "Image1"));
+  EXPECT_EQ(Find<QLabel>(*window, "Image1")->geometry(), QRect(8, 32, 169, 169));
+  EXPECT_TRUE(Lacks(*window, "Label2"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label3")->geometry(), QRect(8, 209, 169, 16));
   EXPECT_EQ(window->height(), 209 + 16 + 9);
 }
 
@@ -189,24 +180,24 @@ TEST_F(DiscInfo, PhotoOnly) {
   form->ShowDiscInfo(0);
   ASSERT_NE(form->discInfoWindow(), nullptr);
   EXPECT_EQ(form->discInfoWindow()->height(), 32 + 169 + 8 + 9);
-  EXPECT_EQ(form->discInfoWindow()->Label2, nullptr);
-  EXPECT_EQ(form->discInfoWindow()->Label3, nullptr);
+  EXPECT_TRUE(Lacks(*form->discInfoWindow(), "Label2"));
+  EXPECT_TRUE(Lacks(*form->discInfoWindow(), "Label3"));
 }
 
 TEST_F(DiscInfo, LargePhotoIsScaledToFitItsBoxKeepingItsProportions) {
   auto form = start({"<n>A</n>"});
   writePhoto(*form, 0, JpegBytes(400, 200));
   form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  DiscInfoWindow* window = form->discInfoWindow();
   ASSERT_NE(window, nullptr);
-  ASSERT_NE(window->Image1, nullptr);
-  const QPixmap photo = window->Image1->pixmap();
+  ASSERT_FALSE(Lacks(*window, "Image1"));
+  const QPixmap photo = Find<QLabel>(*window, "Image1")->pixmap();
   ASSERT_FALSE(photo.isNull());
   const QSizeF shown = photo.deviceIndependentSize();
   EXPECT_DOUBLE_EQ(shown.width(), 169.0);
   EXPECT_NEAR(shown.height(), 84.5, 0.6);
-  EXPECT_EQ(window->Image1->alignment(), Qt::AlignCenter);
-  EXPECT_EQ(window->Image1->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(Find<QLabel>(*window, "Image1")->alignment(), Qt::AlignCenter);
+  EXPECT_EQ(Find<QLabel>(*window, "Image1")->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(window->photoFile(), form->location().PhotoFolder + "cd0.jpg");
 }
 
@@ -215,18 +206,19 @@ TEST_F(DiscInfo, SmallPhotoIsNotEnlarged) {
   writePhoto(*form, 0, JpegBytes(100, 60));
   form->ShowDiscInfo(0);
   ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_EQ(form->discInfoWindow()->Image1->pixmap().deviceIndependentSize(), QSizeF(100, 60));
+  EXPECT_EQ(Find<QLabel>(*form->discInfoWindow(), "Image1")->pixmap().deviceIndependentSize(),
+            QSizeF(100, 60));
 }
 
 TEST_F(DiscInfo, PhotoThatIsNotAJpegIsLeftOutWithoutABox) {
   auto form = start({"<n>A</n>"}, {{"op0", "opis"}});
   writePhoto(*form, 0, "not a jpeg at all");
   form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  DiscInfoWindow* window = form->discInfoWindow();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->Image1, nullptr);
-  ASSERT_NE(window->Label2, nullptr);
-  EXPECT_EQ(window->Label2->geometry(), QRect(8, 32, 169, 169));
+  EXPECT_TRUE(Lacks(*window, "Image1"));
+  ASSERT_FALSE(Lacks(*window, "Label2"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label2")->geometry(), QRect(8, 32, 169, 169));
   EXPECT_EQ(window->height(), 218);
   EXPECT_TRUE(dialogs.messages.empty());
   for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -245,7 +237,7 @@ TEST_F(DiscInfo, DiscWithOnlyAnUnreadablePhotoGetsNoWindow) {
 TEST_F(DiscInfo, DiscWithNothingRemovesThePreviousWindowAndShowsNone) {
   auto form = start({"<n>A</n>", "<n>B</n>"}, {{"op0", "opis"}});
   form->ShowDiscInfo(0);
-  const QPointer<TForm5> previous = form->discInfoWindow();
+  const QPointer<DiscInfoWindow> previous = form->discInfoWindow();
   ASSERT_FALSE(previous.isNull());
   form->ShowDiscInfo(1);
   EXPECT_EQ(form->discInfoWindow(), nullptr);
@@ -255,12 +247,12 @@ TEST_F(DiscInfo, DiscWithNothingRemovesThePreviousWindowAndShowsNone) {
 TEST_F(DiscInfo, ShowingAnotherDiscReplacesTheWindow) {
   auto form = start({"<n>A</n>", "<n>B</n><p>"}, {{"op0", "opis"}});
   form->ShowDiscInfo(0);
-  const QPointer<TForm5> previous = form->discInfoWindow();
+  const QPointer<DiscInfoWindow> previous = form->discInfoWindow();
   form->ShowDiscInfo(1);
   EXPECT_TRUE(previous.isNull());
   ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_NE(form->discInfoWindow()->Label3, nullptr);
-  EXPECT_EQ(form->discInfoWindow()->Label2, nullptr);
+  EXPECT_FALSE(Lacks(*form->discInfoWindow(), "Label3"));
+  EXPECT_TRUE(Lacks(*form->discInfoWindow(), "Label2"));
 }
 
 TEST_F(DiscInfo, NoDiscPickedShowsNothing) {
@@ -275,13 +267,14 @@ TEST_F(DiscInfo, EnglishTextsWithLanguageIndexZero) {
   auto form = start({"<n>A</n><p><k>Bob</k>"}, {}, 0);
   writePhoto(*form, 0, JpegBytes(50, 50));
   form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  DiscInfoWindow* window = form->discInfoWindow();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->Label1->text(), QStringLiteral("Information :"));
-  EXPECT_EQ(window->Label3->text(), QStringLiteral("Lend"));
-  EXPECT_EQ(window->Label4->text(), QStringLiteral("to :"));
-  EXPECT_EQ(window->Label5->text(), QStringLiteral("Bob"));
-  EXPECT_EQ(window->Image1->toolTip(), QStringLiteral("Click to see full version of image"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label1")->text(), QStringLiteral("Information :"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label3")->text(), QStringLiteral("Lend"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label4")->text(), QStringLiteral("to :"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label5")->text(), QStringLiteral("Bob"));
+  EXPECT_EQ(Find<QLabel>(*window, "Image1")->toolTip(),
+            QStringLiteral("Click to see full version of image"));
 }
 
 TEST_F(DiscInfo, PolishHintOnThePhoto) {
@@ -289,14 +282,14 @@ TEST_F(DiscInfo, PolishHintOnThePhoto) {
   writePhoto(*form, 0, JpegBytes(50, 50));
   form->ShowDiscInfo(0);
   ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_EQ(form->discInfoWindow()->Image1->toolTip(),
+  EXPECT_EQ(Find<QLabel>(*form->discInfoWindow(), "Image1")->toolTip(),
             QStringLiteral("Kliknij żeby zobaczyć zdjęcie."));
 }
 
 TEST_F(DiscInfo, LooksAsDesigned) {
   auto form = start({"<n>A</n><p><k>Ola</k>"}, {{"op0", "opis"}});
   form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  DiscInfoWindow* window = form->discInfoWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isWindow());
   EXPECT_EQ(window->parentWidget(), form.get());
@@ -305,18 +298,20 @@ TEST_F(DiscInfo, LooksAsDesigned) {
   EXPECT_NEAR(window->windowOpacity(), 220 / 255.0, 0.01);
   EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0, 128, 192));
   EXPECT_EQ(window->width(), 186);
-  EXPECT_EQ(window->Panel1->geometry(), window->rect());
-  for (QLabel* label : {window->Label1, window->Label3, window->Label4, window->Label5}) {
+  EXPECT_EQ(Find<QFrame>(*window, "Panel1")->geometry(), window->rect());
+  for (const char* name : {"Label1", "Label3", "Label4", "Label5"}) {
+    const QLabel* label = Find<QLabel>(*window, name);
     EXPECT_EQ(label->font().family(), QStringLiteral("Verdana"));
     EXPECT_EQ(label->font().pixelSize(), 13);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_TRUE(label->alignment().testFlag(Qt::AlignHCenter));
   }
-  EXPECT_EQ(window->Label2->font().family(), QStringLiteral("Arial"));
-  EXPECT_EQ(window->Label2->font().pixelSize(), 13);
-  EXPECT_EQ(window->Label2->palette().color(QPalette::WindowText), QColor(Qt::white));
-  EXPECT_TRUE(window->Label2->alignment().testFlag(Qt::AlignHCenter));
-  EXPECT_EQ(window->Label2->cursor().shape(), Qt::PointingHandCursor);
+  const QLabel* description = Find<QLabel>(*window, "Label2");
+  EXPECT_EQ(description->font().family(), QStringLiteral("Arial"));
+  EXPECT_EQ(description->font().pixelSize(), 13);
+  EXPECT_EQ(description->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_TRUE(description->alignment().testFlag(Qt::AlignHCenter));
+  EXPECT_EQ(description->cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(DiscInfo, StandsJustRightOfTheMainWindow) {
@@ -350,31 +345,15 @@ TEST_F(DiscInfo, FollowsTheMainWindowWhenItIsDragged) {
 TEST_F(DiscInfo, ClickOnTheWindowItsPanelOrAPlainLabelHidesIt) {
   auto form = start({"<n>A</n><p><k>Ola</k>"}, {{"op0", "opis"}});
   form->show();
-  const auto target = [](TForm5* window, int which) -> QWidget* {
-    switch (which) {
-      case 0:
-        return window;
-      case 1:
-        return window->Panel1;
-      case 2:
-        return window->Label1;
-      case 3:
-        return window->Label3;
-      case 4:
-        return window->Label4;
-      default:
-        return window->Label5;
-    }
-  };
-  for (int which = 0; which < 6; ++which) {
+  for (const char* name : {"Form5", "Panel1", "Label1", "Label3", "Label4", "Label5"}) {
     form->ShowDiscInfo(0);
-    TForm5* window = form->discInfoWindow();
+    DiscInfoWindow* window = form->discInfoWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
-    Click(target(window, which));
-    EXPECT_FALSE(window->isVisible()) << which;
+    Click(window->objectName() == QLatin1String(name) ? window : Find(*window, name));
+    EXPECT_FALSE(window->isVisible()) << name;
     // Hidden, it still exists until it is destroyed.
-    EXPECT_EQ(form->discInfoWindow(), window) << which;
+    EXPECT_EQ(form->discInfoWindow(), window) << name;
   }
   form->close();
 }
@@ -382,7 +361,7 @@ TEST_F(DiscInfo, ClickOnTheWindowItsPanelOrAPlainLabelHidesIt) {
 TEST_F(DiscInfo, DestroyDiscInfoDeletesTheWindow) {
   auto form = start({"<n>A</n><p>"});
   form->ShowDiscInfo(0);
-  const QPointer<TForm5> window = form->discInfoWindow();
+  const QPointer<DiscInfoWindow> window = form->discInfoWindow();
   ASSERT_FALSE(window.isNull());
   form->DestroyDiscInfo();
   EXPECT_EQ(form->discInfoWindow(), nullptr);
@@ -393,7 +372,7 @@ TEST_F(DiscInfo, DestroyDiscInfoDeletesTheWindow) {
 TEST_F(DiscInfo, MainWindowOwnsTheWindow) {
   auto form = start({"<n>A</n><p>"});
   form->ShowDiscInfo(0);
-  const QPointer<TForm5> window = form->discInfoWindow();
+  const QPointer<DiscInfoWindow> window = form->discInfoWindow();
   ASSERT_FALSE(window.isNull());
   form.reset();
   EXPECT_TRUE(window.isNull());
@@ -404,26 +383,23 @@ TEST_F(DiscInfo, ClickOnThePhotoOpensThePhotoViewer) {
   writePhoto(*form, 0, JpegBytes(4000, 1000));
   form->show();
   form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  DiscInfoWindow* window = form->discInfoWindow();
   ASSERT_NE(window, nullptr);
   const QRect screen = window->screen()->geometry();
   QRect viewerGeometry;
   QSizeF shown;
   bool seen = false;
   WithModalViewer(
-      form.get(),
-      [window] {
-        Click(window->Image1, {80, 80});
-      },
+      form.get(), [window] { Click(*window, "Image1"); },
       [&](QWidget* viewer) {
-        auto* photoViewer = qobject_cast<TForm6*>(viewer);
+        auto* photoViewer = qobject_cast<PhotoViewer*>(viewer);
         if (photoViewer == nullptr) {
           viewer->close();
           return;
         }
         viewerGeometry = photoViewer->geometry();
-        shown = photoViewer->Image1->pixmap().deviceIndependentSize();
-        Click(photoViewer->Image1);
+        shown = Find<QLabel>(*photoViewer, "Image1")->pixmap().deviceIndependentSize();
+        Click(*photoViewer, "Image1");
       },
       &seen);
   EXPECT_TRUE(seen);
@@ -441,23 +417,20 @@ TEST_F(DiscInfo, ClickOnTheDescriptionOpensTheDescriptionViewer) {
   auto form = start({"<n>A</n>"}, {{"op0", "pierwsza\r\ndruga"}});
   form->show();
   form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  DiscInfoWindow* window = form->discInfoWindow();
   ASSERT_NE(window, nullptr);
   QString text;
   bool seen = false;
   WithModalViewer(
-      form.get(),
-      [window] {
-        Click(window->Label2, {80, 80});
-      },
+      form.get(), [window] { Click(*window, "Label2"); },
       [&](QWidget* viewer) {
-        auto* descriptionViewer = qobject_cast<TForm9*>(viewer);
+        auto* descriptionViewer = qobject_cast<DescriptionViewer*>(viewer);
         if (descriptionViewer == nullptr) {
           viewer->close();
           return;
         }
-        text = descriptionViewer->Label1->text();
-        Click(descriptionViewer->Label1);
+        text = Find<QLabel>(*descriptionViewer, "Label1")->text();
+        Click(*descriptionViewer, "Label1");
       },
       &seen);
   EXPECT_TRUE(seen);
@@ -470,23 +443,24 @@ TEST_F(DiscInfo, ClickOnTheDescriptionOpensTheDescriptionViewer) {
 TEST(PhotoViewer, CoversTheScreenInBlackWithTheSmallPictureCentredNotEnlarged) {
   QImage picture(64, 48, QImage::Format_RGB32);
   picture.fill(Qt::green);
-  TForm6 viewer(picture);
+  PhotoViewer viewer(picture);
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(viewer.geometry(), screen);
   EXPECT_TRUE(viewer.windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_EQ(viewer.palette().color(QPalette::Window), QColor(Qt::black));
-  EXPECT_EQ(viewer.Image1->geometry(), QRect(QPoint(0, 0), screen.size()));
-  EXPECT_EQ(viewer.Image1->alignment(), Qt::AlignCenter);
-  EXPECT_EQ(viewer.Image1->pixmap().deviceIndependentSize(), QSizeF(64, 48));
+  const QLabel* shown = Find<QLabel>(viewer, "Image1");
+  EXPECT_EQ(shown->geometry(), QRect(QPoint(0, 0), screen.size()));
+  EXPECT_EQ(shown->alignment(), Qt::AlignCenter);
+  EXPECT_EQ(shown->pixmap().deviceIndependentSize(), QSizeF(64, 48));
 }
 
 TEST(PhotoViewer, ClickAnywhereCloses) {
   QImage picture(64, 48, QImage::Format_RGB32);
   picture.fill(Qt::green);
   for (bool onPicture : {false, true}) {
-    TForm6 viewer(picture);
+    PhotoViewer viewer(picture);
     viewer.show();
-    Click(onPicture ? static_cast<QWidget*>(viewer.Image1) : &viewer);
+    Click(onPicture ? Find(viewer, "Image1") : &viewer);
     EXPECT_FALSE(viewer.isVisible()) << onPicture;
     EXPECT_EQ(viewer.result(), QDialog::Accepted);
   }
@@ -501,28 +475,28 @@ TEST(PhotoViewer, FileThatIsNotAJpegShowsNothing) {
 }
 
 TEST(DescriptionViewer, CoversTheScreenWithTheTextInsideItsMargins) {
-  TForm9 viewer(QStringLiteral("a\r\nb <b>c</b>"));
+  DescriptionViewer viewer(QStringLiteral("a\r\nb <b>c</b>"));
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(viewer.geometry(), screen);
   EXPECT_TRUE(viewer.windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_EQ(viewer.palette().color(QPalette::Window), QColor(0, 128, 192));
-  EXPECT_EQ(viewer.Label1->geometry(),
-            QRect(16, 16, screen.width() - 16 - 20, screen.height() - 16 - 16));
-  EXPECT_EQ(viewer.Label1->text(), QStringLiteral("a\nb <b>c</b>"));
-  EXPECT_EQ(viewer.Label1->textFormat(), Qt::PlainText);
-  EXPECT_TRUE(viewer.Label1->wordWrap());
-  EXPECT_EQ(viewer.Label1->alignment(), Qt::AlignCenter);
-  EXPECT_EQ(viewer.Label1->font().family(), QStringLiteral("Arial"));
-  EXPECT_EQ(viewer.Label1->font().pixelSize(), 13);
-  EXPECT_EQ(viewer.Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
+  const QLabel* text = Find<QLabel>(viewer, "Label1");
+  EXPECT_EQ(text->geometry(), QRect(16, 16, screen.width() - 16 - 20, screen.height() - 16 - 16));
+  EXPECT_EQ(text->text(), QStringLiteral("a\nb <b>c</b>"));
+  EXPECT_EQ(text->textFormat(), Qt::PlainText);
+  EXPECT_TRUE(text->wordWrap());
+  EXPECT_EQ(text->alignment(), Qt::AlignCenter);
+  EXPECT_EQ(text->font().family(), QStringLiteral("Arial"));
+  EXPECT_EQ(text->font().pixelSize(), 13);
+  EXPECT_EQ(text->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 TEST(DescriptionViewer, OnlyAClickOnTheTextCloses) {
-  TForm9 viewer(QStringLiteral("tekst"));
+  DescriptionViewer viewer(QStringLiteral("tekst"));
   viewer.show();
   Click(&viewer, {2, 2});  // in the margin
   EXPECT_TRUE(viewer.isVisible());
-  Click(viewer.Label1);
+  Click(Find<QLabel>(viewer, "Label1"));
   EXPECT_FALSE(viewer.isVisible());
 }
 

@@ -19,6 +19,7 @@
 #include "catalog/line_list_model.h"
 #include "common/file_ops.h"
 #include "shell/picture_button.h"
+#include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
@@ -40,10 +41,10 @@ class EditorTest : public StartupFixture {
     return form.location().catalogFolder() + name;
   }
   // Acts on the editor once it is shown modally; an editor still open afterwards is cancelled.
-  static void withEditor(std::function<void(TForm4&)> act) {
+  static void withEditor(std::function<void(DiscDataEditor&)> act) {
     QTimer::singleShot(0, [act = std::move(act)] {
       for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* editor = qobject_cast<TForm4*>(widget);
+        auto* editor = qobject_cast<DiscDataEditor*>(widget);
         if (editor == nullptr || !editor->isVisible()) continue;
         act(*editor);
         if (editor->isVisible()) editor->reject();
@@ -63,17 +64,21 @@ TEST_F(EditorTest, AddingToAnEmptyCatalog) {
   setPending(*form, {"<n>a.txt</n><r>1.00 KB</r>"});
   WriteFile(scratch / "photo.JPG", "jpeg bytes");
   dialogs.textAnswers.push_back(QString::fromStdString(scratch / "photo.JPG"));
-  withEditor([](TForm4& editor) {
-    EXPECT_EQ(editor.BitBtn1->text(), QStringLiteral("Add CD"));  // English by default
-    editor.Edit1->setText(QStringLiteral("Koncert"));
-    editor.Memo1->setPlainText(QStringLiteral("one\ntwo"));
-    editor.Button1Click();
-    EXPECT_FALSE(editor.Image1->isHidden());
-    editor.ComboBox1->setCurrentIndex(4);
-    editor.CheckBox1->click();
-    EXPECT_TRUE(editor.Edit2->isEnabled());
-    editor.Edit2->setText(QStringLiteral("Jan"));
-    editor.Button4Click();
+  withEditor([](DiscDataEditor& editor) {
+    // English by default.
+    EXPECT_EQ(Find<QPushButton>(editor, "BitBtn1")->text(), QStringLiteral("Add CD"));
+    QTest::keyClicks(Find(editor, "Edit1"), QStringLiteral("Koncert"));
+    QWidget* description = Find(editor, "Memo1");
+    QTest::keyClicks(description, QStringLiteral("one"));
+    QTest::keyClick(description, Qt::Key_Return);
+    QTest::keyClicks(description, QStringLiteral("two"));
+    Click(editor, "Button1");
+    EXPECT_FALSE(Find(editor, "Image1")->isHidden());
+    QTest::keyClick(Find(editor, "ComboBox1"), Qt::Key_End);  // music
+    Click(editor, "CheckBox1");
+    EXPECT_TRUE(Find(editor, "Edit2")->isEnabled());
+    QTest::keyClicks(Find(editor, "Edit2"), QStringLiteral("Jan"));
+    Click(editor, "BitBtn1");
   });
   form->Image6Click();
   EXPECT_EQ(ReadFile(catalog(*form, "cd0")), "<n>a.txt</n><r>1.00 KB</r>\r\n");
@@ -96,12 +101,14 @@ TEST_F(EditorTest, AddingToAnEmptyCatalog) {
 TEST_F(EditorTest, TakenNameIsRefusedAndEditorStaysOpen) {
   auto form = start("<n>Film 2</n>\r\n");
   bool stayedOpen = false;
-  withEditor([&](TForm4& editor) {
-    editor.Edit1->setText(QStringLiteral("Film 2"));
-    editor.Button4Click();
+  withEditor([&](DiscDataEditor& editor) {
+    auto* name = Find<QLineEdit>(editor, "Edit1");
+    QTest::keyClicks(name, QStringLiteral("Film 2"));
+    Click(editor, "BitBtn1");
     stayedOpen = editor.isVisible();
-    editor.Edit1->setText(QStringLiteral("bad<n>name"));
-    editor.Button4Click();
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("bad<n>name"));
+    Click(editor, "BitBtn1");
   });
   form->Image6Click();
   EXPECT_TRUE(stayedOpen);
@@ -117,10 +124,10 @@ TEST_F(EditorTest, TakenNameIsRefusedAndEditorStaysOpen) {
 
 TEST_F(EditorTest, EnterInTheNameFieldConfirms) {
   auto form = start("<n>Film 2</n>\r\n");
-  withEditor([](TForm4& editor) {
-    editor.Edit1->setText(QStringLiteral("Film"));
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(editor.Edit1, &enter);
+  withEditor([](DiscDataEditor& editor) {
+    QWidget* name = Find(editor, "Edit1");
+    QTest::keyClicks(name, QStringLiteral("Film"));
+    QTest::keyClick(name, Qt::Key_Return);
   });
   form->Image6Click();
   EXPECT_EQ(ReadFile(catalog(*form, "plyty")), "<n>Film 2</n>\r\n<n>Film</n>\r\n");
@@ -134,17 +141,19 @@ TEST_F(EditorTest, ChangeModeFillsAndRewrites) {
   WriteFile(form->location().PhotoFolder + "cd1.jpg", "old photo");
   form->RadioButton4->setChecked(true);
   form->ComboBox4->setCurrentIndex(1);
-  withEditor([](TForm4& editor) {
-    EXPECT_EQ(editor.BitBtn1->text(), QStringLiteral("Apply"));
-    EXPECT_EQ(editor.Edit1->text(), QStringLiteral("B"));
-    EXPECT_TRUE(editor.CheckBox1->isChecked());
-    EXPECT_EQ(editor.Edit2->text(), QStringLiteral("Ewa"));
-    EXPECT_EQ(editor.ComboBox1->currentIndex(), 4);
-    EXPECT_EQ(editor.Memo1->toPlainText(), QStringLiteral("old text"));
-    EXPECT_FALSE(editor.Image1->isHidden());
-    editor.Button2Click();
-    editor.Button3Click();
-    editor.Button4Click();  // its own name is accepted
+  withEditor([](DiscDataEditor& editor) {
+    EXPECT_EQ(Find<QPushButton>(editor, "BitBtn1")->text(), QStringLiteral("Apply"));
+    EXPECT_EQ(Find<QLineEdit>(editor, "Edit1")->text(), QStringLiteral("B"));
+    EXPECT_TRUE(Find<QCheckBox>(editor, "CheckBox1")->isChecked());
+    EXPECT_EQ(Find<QLineEdit>(editor, "Edit2")->text(), QStringLiteral("Ewa"));
+    EXPECT_EQ(Find<QComboBox>(editor, "ComboBox1")->currentIndex(), 4);
+    EXPECT_EQ(Find<QPlainTextEdit>(editor, "Memo1")->toPlainText(), QStringLiteral("old text"));
+    EXPECT_FALSE(Find(editor, "Image1")->isHidden());
+    Click(editor, "Button2");
+    EXPECT_TRUE(Find(editor, "Image1")->isHidden());
+    Click(editor, "Button3");
+    EXPECT_TRUE(Find<QPlainTextEdit>(editor, "Memo1")->toPlainText().isEmpty());
+    Click(editor, "BitBtn1");  // its own name is accepted
   });
   form->Image12Click();
   EXPECT_FALSE(PathExists(form->location().PhotoFolder + "cd1.jpg"));
@@ -161,7 +170,7 @@ TEST_F(EditorTest, ChangeWithoutADiscChosenDoesNothing) {
   auto form = start("<n>A</n>\r\n");
   form->ComboBox4->setCurrentIndex(-1);
   bool opened = false;
-  withEditor([&](TForm4&) { opened = true; });
+  withEditor([&](DiscDataEditor&) { opened = true; });
   form->Image12Click();
   QApplication::processEvents();
   EXPECT_FALSE(opened);
@@ -174,10 +183,10 @@ TEST_F(EditorTest, PngIsWrittenAsJpeg) {
   png.fill(Qt::red);
   ASSERT_TRUE(png.save(QString::fromStdString(scratch / "pic.png"), "PNG"));
   dialogs.textAnswers.push_back(QString::fromStdString(scratch / "pic.png"));
-  withEditor([](TForm4& editor) {
-    editor.Edit1->setText(QStringLiteral("P"));
-    editor.Button1Click();
-    editor.Button4Click();
+  withEditor([](DiscDataEditor& editor) {
+    QTest::keyClicks(Find(editor, "Edit1"), QStringLiteral("P"));
+    Click(editor, "Button1");
+    Click(editor, "BitBtn1");
   });
   form->Image6Click();
   const std::string written = ReadFile(form->location().PhotoFolder + "cd0.jpg");
@@ -189,9 +198,9 @@ TEST_F(EditorTest, PngIsWrittenAsJpeg) {
 TEST_F(EditorTest, UnwritableContentListShowsAnErrorNamingIt) {
   auto form = start("<n>A</n>\r\n");
   MakeFolders(catalog(*form, "cd1"));
-  withEditor([](TForm4& editor) {
-    editor.Edit1->setText(QStringLiteral("B"));
-    editor.Button4Click();
+  withEditor([](DiscDataEditor& editor) {
+    QTest::keyClicks(Find(editor, "Edit1"), QStringLiteral("B"));
+    Click(editor, "BitBtn1");
   });
   form->Image6Click();
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -216,20 +225,61 @@ TEST_F(EditorTest, ClearThrowsAwayTheRead) {
 
 TEST_F(EditorTest, PolishTexts) {
   Dialogs& owned = dialogs;
-  TForm4 editor(TForm4::Mode::Add, 1, owned, scratch.path(), {}, {});
-  EXPECT_EQ(editor.BitBtn1->text(), QStringLiteral("Dodaj"));
-  EXPECT_EQ(editor.GroupBox1->title(), QStringLiteral("Zdjęcie : "));
-  EXPECT_EQ(editor.ComboBox1->itemText(3), QStringLiteral("Programy"));
-  EXPECT_FALSE(editor.Edit2->isEnabled());
+  DiscDataEditor editor(DiscDataEditor::Mode::Add, Language::Polish, owned, scratch.path(), {}, {});
+  EXPECT_EQ(Find<QPushButton>(editor, "BitBtn1")->text(), QStringLiteral("Dodaj"));
+  EXPECT_EQ(Find<QGroupBox>(editor, "GroupBox1")->title(), QStringLiteral("Zdjęcie : "));
+  EXPECT_EQ(Find<QComboBox>(editor, "ComboBox1")->itemText(3), QStringLiteral("Programy"));
+  EXPECT_FALSE(Find(editor, "Edit2")->isEnabled());
   EXPECT_EQ(editor.size(), QSize(571, 387));
-  TForm4 english(TForm4::Mode::Add, 0, owned, scratch.path(), {}, {});
-  EXPECT_EQ(english.GroupBox3->title(), QStringLiteral("Name for CD to catalogue :"));
-  EXPECT_EQ(english.ComboBox1->itemText(3), QStringLiteral("Applications"));
-  EXPECT_EQ(english.BitBtn2->text(), QStringLiteral("Cancel"));
+  DiscDataEditor english(DiscDataEditor::Mode::Add, Language::English, owned, scratch.path(), {},
+                         {});
+  EXPECT_EQ(Find<QGroupBox>(english, "GroupBox3")->title(),
+            QStringLiteral("Name for CD to catalogue :"));
+  EXPECT_EQ(Find<QComboBox>(english, "ComboBox1")->itemText(3), QStringLiteral("Applications"));
+  EXPECT_EQ(Find<QPushButton>(english, "BitBtn2")->text(), QStringLiteral("Cancel"));
   if (const char* shots = std::getenv("SPINFOLIO_EDITOR_SHOTS")) {
     editor.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/editor-pl.png"));
     english.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/editor-en.png"));
   }
+}
+
+TEST_F(EditorTest, DraggedByTheSurfacesThatTakeNoClick) {
+  DiscDataEditor editor(DiscDataEditor::Mode::Add, Language::Polish, dialogs, scratch.path(), {},
+                        {});
+  editor.move(100, 100);
+  struct Case {
+    const char* control;
+    bool drags;
+  };
+  for (const Case& drag : {Case{"Panel1", true}, Case{"GroupBox4", true}, Case{"Label1", true},
+                           Case{"Edit1", false}, Case{"BitBtn2", false}}) {
+    const QPoint start = editor.pos();
+    QWidget* control = Find(editor, drag.control);
+    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, {4, 4});
+    QTest::mouseMove(control, {34, 24});
+    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, {4, 4});
+    EXPECT_EQ(editor.pos(), drag.drags ? start + QPoint(30, 20) : start) << drag.control;
+  }
+}
+
+TEST_F(EditorTest, ClickOnThePhotoShowsItFullSize) {
+  QImage png(8, 6, QImage::Format_RGB32);
+  png.fill(Qt::red);
+  ASSERT_TRUE(png.save(QString::fromStdString(scratch / "pic.png"), "PNG"));
+  dialogs.textAnswers.push_back(QString::fromStdString(scratch / "pic.png"));
+  DiscDataEditor editor(DiscDataEditor::Mode::Add, Language::Polish, dialogs, scratch.path(), {},
+                        {});
+  Click(editor, "Button1");
+  QString opened;
+  QTimer::singleShot(0, [&opened] {
+    if (auto* viewer = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      opened = viewer->objectName();
+      viewer->reject();
+    }
+  });
+  Click(editor, "Image1");
+  QCoreApplication::processEvents();  // the timer fires here when nothing opened
+  EXPECT_EQ(opened, QStringLiteral("Form6"));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QListView>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimer>
 #include <functional>
@@ -16,6 +15,7 @@
 
 #include "browse/file_info_window.h"
 #include "catalog/line_list_model.h"
+#include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
@@ -26,13 +26,14 @@ using StartResult = TForm1::StartResult;
 // A catalog folder and a photo folder for one window.
 class FileInfoTest : public ::testing::Test {
  protected:
-  FileInfoRequest request(const std::string& entry, int disc, int languageIndex = 1) const {
+  FileInfoRequest request(const std::string& entry, int disc,
+                          Language language = Language::Polish) const {
     FileInfoRequest result;
     result.entry = entry;
     result.disc = disc;
     result.catalogFolder = folders / "catalog/";
     result.photoFolder = folders / "photos/";
-    result.languageIndex = languageIndex;
+    result.language = language;
     result.mainWindow = QRect(100, 50, 644, 434);
     result.pointer = QPoint(300, 400);
     return result;
@@ -54,7 +55,7 @@ class FileInfoTest : public ::testing::Test {
 };
 
 TEST_F(FileInfoTest, WindowIsBorderlessTranslucentAndBlue) {
-  TForm3 window;
+  FileInfoWindow window(Language::Polish);
   EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_NEAR(window.windowOpacity(), 220.0 / 255.0, 0.005);
   EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0, 128, 192));
@@ -63,109 +64,111 @@ TEST_F(FileInfoTest, WindowIsBorderlessTranslucentAndBlue) {
 }
 
 TEST_F(FileInfoTest, ControlsLieWhereTheyShould) {
-  TForm3 window;
-  EXPECT_EQ(window.Panel1->geometry(), QRect(8, 8, 724, 65));
-  EXPECT_EQ(window.Panel2->geometry(), QRect(8, 80, 724, 65));
-  EXPECT_EQ(window.Panel4->geometry(), QRect(8, 152, 724, 185));
-  EXPECT_EQ(window.Label1->pos(), QPoint(8, 8));
-  EXPECT_EQ(window.Label3->geometry(), QRect(24, 24, 545, 22));
-  EXPECT_EQ(window.Label7->pos(), QPoint(584, 8));
-  EXPECT_EQ(window.Label8->geometry(), QRect(600, 24, 58, 22));
-  EXPECT_EQ(window.Label2->pos(), QPoint(8, 8));
-  EXPECT_EQ(window.Label4->geometry(), QRect(24, 24, 673, 22));
-  EXPECT_EQ(window.Image1->geometry(), QRect(8, 8, 169, 169));
-  EXPECT_EQ(window.Label5->geometry(), QRect(192, 8, 513, 14));
-  EXPECT_EQ(window.Label6->geometry(), QRect(192, 32, 513, 137));
-  EXPECT_EQ(window.Image2->geometry(), QRect(0, 0, 742, 347));
-  EXPECT_EQ(window.Label1->parentWidget(), window.Panel1);
-  EXPECT_EQ(window.Label4->parentWidget(), window.Panel2);
-  EXPECT_EQ(window.Label6->parentWidget(), window.Panel4);
-  EXPECT_EQ(window.Panel1->parentWidget(), window.Panel3);
-  EXPECT_EQ(window.Image2->parentWidget(), window.Panel3);
+  FileInfoWindow window(Language::Polish);
+  EXPECT_EQ(Find<QFrame>(window, "Panel1")->geometry(), QRect(8, 8, 724, 65));
+  EXPECT_EQ(Find<QFrame>(window, "Panel2")->geometry(), QRect(8, 80, 724, 65));
+  EXPECT_EQ(Find<QFrame>(window, "Panel4")->geometry(), QRect(8, 152, 724, 185));
+  EXPECT_EQ(Find<QLabel>(window, "Label1")->pos(), QPoint(8, 8));
+  EXPECT_EQ(Find<QLabel>(window, "Label3")->geometry(), QRect(24, 24, 545, 22));
+  EXPECT_EQ(Find<QLabel>(window, "Label7")->pos(), QPoint(584, 8));
+  EXPECT_EQ(Find<QLabel>(window, "Label8")->geometry(), QRect(600, 24, 58, 22));
+  EXPECT_EQ(Find<QLabel>(window, "Label2")->pos(), QPoint(8, 8));
+  EXPECT_EQ(Find<QLabel>(window, "Label4")->geometry(), QRect(24, 24, 673, 22));
+  EXPECT_EQ(Find<QLabel>(window, "Image1")->geometry(), QRect(8, 8, 169, 169));
+  EXPECT_EQ(Find<QLabel>(window, "Label5")->geometry(), QRect(192, 8, 513, 14));
+  EXPECT_EQ(Find<QLabel>(window, "Label6")->geometry(), QRect(192, 32, 513, 137));
+  EXPECT_EQ(Find<QLabel>(window, "Image2")->geometry(), QRect(0, 0, 742, 347));
+  EXPECT_EQ(Find<QLabel>(window, "Label1")->parentWidget(), Find<QFrame>(window, "Panel1"));
+  EXPECT_EQ(Find<QLabel>(window, "Label4")->parentWidget(), Find<QFrame>(window, "Panel2"));
+  EXPECT_EQ(Find<QLabel>(window, "Label6")->parentWidget(), Find<QFrame>(window, "Panel4"));
+  EXPECT_EQ(Find<QFrame>(window, "Panel1")->parentWidget(), Find<QWidget>(window, "Panel3"));
+  EXPECT_EQ(Find<QLabel>(window, "Image2")->parentWidget(), Find<QWidget>(window, "Panel3"));
 }
 
 TEST_F(FileInfoTest, FieldsHaveTheirFontsAndColours) {
-  TForm3 window;
-  for (QLabel* heading : {window.Label1, window.Label7, window.Label2, window.Label5}) {
-    EXPECT_EQ(heading->font().family(), QStringLiteral("Verdana"))
-        << heading->objectName().toStdString();
+  FileInfoWindow window(Language::Polish);
+  for (const char* name : {"Label1", "Label7", "Label2", "Label5"}) {
+    const QLabel* heading = Find<QLabel>(window, name);
+    EXPECT_EQ(heading->font().family(), QStringLiteral("Verdana")) << name;
     EXPECT_EQ(heading->font().pixelSize(), 12);
     EXPECT_EQ(heading->palette().color(QPalette::WindowText), QColor(Qt::white));
   }
-  for (QLabel* value : {window.Label3, window.Label8, window.Label4}) {
+  for (const char* name : {"Label3", "Label8", "Label4"}) {
+    const QLabel* value = Find<QLabel>(window, name);
     EXPECT_EQ(value->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(value->font().pixelSize(), 19);
     EXPECT_EQ(value->palette().color(QPalette::WindowText), QColor(255, 255, 0));
   }
-  EXPECT_EQ(window.Label6->font().family(), QStringLiteral("Arial"));
-  EXPECT_EQ(window.Label6->font().pixelSize(), 15);
-  EXPECT_EQ(window.Label6->palette().color(QPalette::WindowText), QColor(Qt::white));
-  EXPECT_TRUE(window.Label6->wordWrap());
-  EXPECT_EQ(window.Label6->cursor().shape(), Qt::PointingHandCursor);
-  EXPECT_EQ(window.Image1->cursor().shape(), Qt::PointingHandCursor);
-  EXPECT_TRUE(window.Label3->alignment() & Qt::AlignHCenter);
-  EXPECT_TRUE(window.Label4->alignment() & Qt::AlignHCenter);
-  EXPECT_TRUE(window.Label5->alignment() & Qt::AlignHCenter);
-  EXPECT_TRUE(window.Label6->alignment() & Qt::AlignHCenter);
+  const QLabel* description = Find<QLabel>(window, "Label6");
+  EXPECT_EQ(description->font().family(), QStringLiteral("Arial"));
+  EXPECT_EQ(description->font().pixelSize(), 15);
+  EXPECT_EQ(description->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_TRUE(description->wordWrap());
+  EXPECT_EQ(description->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(Find<QLabel>(window, "Image1")->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_TRUE(Find<QLabel>(window, "Label3")->alignment() & Qt::AlignHCenter);
+  EXPECT_TRUE(Find<QLabel>(window, "Label4")->alignment() & Qt::AlignHCenter);
+  EXPECT_TRUE(Find<QLabel>(window, "Label5")->alignment() & Qt::AlignHCenter);
+  EXPECT_TRUE(Find<QLabel>(window, "Label6")->alignment() & Qt::AlignHCenter);
 }
 
 TEST_F(FileInfoTest, PolishTextsByDesign) {
-  const auto window = BuildFileInfo(request("<n>a.txt</n><r>1 KB</r>", -1, 1));
-  EXPECT_EQ(window->Label1->text(), QStringLiteral("Nazwa pliku :"));
-  EXPECT_EQ(window->Label7->text(), QStringLiteral("Rozmiar :"));
-  EXPECT_EQ(window->Label2->text(),
+  const auto window = BuildFileInfo(request("<n>a.txt</n><r>1 KB</r>", -1, Language::Polish));
+  EXPECT_EQ(Find<QLabel>(*window, "Label1")->text(), QStringLiteral("Nazwa pliku :"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label7")->text(), QStringLiteral("Rozmiar :"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label2")->text(),
             QStringLiteral("Ścieżka pod którą plik się znajduje na płycie :"));
-  TForm3 plain;
-  EXPECT_EQ(plain.Label5->text(), QStringLiteral("Informacje o płycie :"));
-  EXPECT_EQ(plain.Image1->toolTip(),
+  FileInfoWindow plain(Language::Polish);
+  EXPECT_EQ(Find<QLabel>(plain, "Label5")->text(), QStringLiteral("Informacje o płycie :"));
+  EXPECT_EQ(Find<QLabel>(plain, "Image1")->toolTip(),
             QStringLiteral("Kliknij żeby zobaczyć zdjęcie w całej okazałości."));
 }
 
 TEST_F(FileInfoTest, EnglishTextsForLanguageZero) {
   writeDescription(3, "Opis\r\n");
   writePhoto(3, {400, 300});
-  const auto window = BuildFileInfo(request("<n>a.txt</n><r>1 KB</r>", 3, 0));
-  EXPECT_EQ(window->Label1->text(), QStringLiteral("File name :"));
-  EXPECT_EQ(window->Label7->text(), QStringLiteral("Size :"));
-  EXPECT_EQ(window->Label2->text(), QStringLiteral("File path on CD :"));
-  EXPECT_EQ(window->Label5->text(), QStringLiteral("CD description"));
-  EXPECT_EQ(window->Image1->toolTip(), QStringLiteral("Click to see full version of image"));
+  const auto window = BuildFileInfo(request("<n>a.txt</n><r>1 KB</r>", 3, Language::English));
+  EXPECT_EQ(Find<QLabel>(*window, "Label1")->text(), QStringLiteral("File name :"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label7")->text(), QStringLiteral("Size :"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label2")->text(), QStringLiteral("File path on CD :"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label5")->text(), QStringLiteral("CD description"));
+  EXPECT_EQ(Find<QLabel>(*window, "Image1")->toolTip(),
+            QStringLiteral("Click to see full version of image"));
   // Headings take the width of their new text.
-  EXPECT_GE(window->Label2->width(),
-            window->Label2->fontMetrics().horizontalAdvance(window->Label2->text()));
+  const QLabel* folderHeading = Find<QLabel>(*window, "Label2");
+  EXPECT_GE(folderHeading->width(),
+            folderHeading->fontMetrics().horizontalAdvance(folderHeading->text()));
 }
 
 TEST_F(FileInfoTest, NameSizeAndPathOfAnEntryInAFolder) {
   const auto window = BuildFileInfo(request("<n>Docs\\Film.AVI</n><r>700.00 MB</r>", -1));
-  EXPECT_EQ(window->Label3->text(), QStringLiteral("Film.AVI"));
-  EXPECT_EQ(window->Label4->text(), QStringLiteral("Docs\\"));
-  ASSERT_NE(window->Label7, nullptr);
-  ASSERT_NE(window->Label8, nullptr);
-  EXPECT_EQ(window->Label8->text(), QStringLiteral("700.00 MB"));
-  EXPECT_EQ(window->Label3->width(), 545);
+  EXPECT_EQ(Find<QLabel>(*window, "Label3")->text(), QStringLiteral("Film.AVI"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label4")->text(), QStringLiteral("Docs\\"));
+  ASSERT_FALSE(Lacks(*window, "Label7"));
+  ASSERT_FALSE(Lacks(*window, "Label8"));
+  const QLabel* size = Find<QLabel>(*window, "Label8");
+  EXPECT_EQ(size->text(), QStringLiteral("700.00 MB"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label3")->width(), 545);
   // The size field is wide enough for its text and stays inside its block.
-  EXPECT_GE(window->Label8->width(),
-            window->Label8->fontMetrics().horizontalAdvance(QStringLiteral("700.00 MB")));
-  EXPECT_LE(window->Label8->geometry().right(), window->Panel1->width());
+  EXPECT_GE(size->width(), size->fontMetrics().horizontalAdvance(QStringLiteral("700.00 MB")));
+  EXPECT_LE(size->geometry().right(), Find<QFrame>(*window, "Panel1")->width());
 }
 
 TEST_F(FileInfoTest, DeepPathSplitsAtTheLastSeparator) {
   const auto window = BuildFileInfo(request("<n>Docs\\Sub\\a.txt</n><r>1.50 KB</r>", -1));
-  EXPECT_EQ(window->Label3->text(), QStringLiteral("a.txt"));
-  EXPECT_EQ(window->Label4->text(), QStringLiteral("Docs\\Sub\\"));
-  EXPECT_EQ(window->Label8->text(), QStringLiteral("1.50 KB"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label3")->text(), QStringLiteral("a.txt"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label4")->text(), QStringLiteral("Docs\\Sub\\"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label8")->text(), QStringLiteral("1.50 KB"));
   EXPECT_EQ(window->height(), 154);
 }
 
 TEST_F(FileInfoTest, EntryWithoutSizeAndFolderWidensTheName) {
   const auto window = BuildFileInfo(request("<n>a.txt</n>", -1));
-  EXPECT_EQ(window->Label7, nullptr);
-  EXPECT_EQ(window->Label8, nullptr);
-  EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label7")), nullptr);
-  EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label8")), nullptr);
-  EXPECT_EQ(window->Label3->width(), 676);
-  EXPECT_EQ(window->Label3->text(), QStringLiteral("a.txt"));
-  EXPECT_EQ(window->Label4->text(), QString());
+  EXPECT_TRUE(Lacks(*window, "Label7"));
+  EXPECT_TRUE(Lacks(*window, "Label8"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label3")->width(), 676);
+  EXPECT_EQ(Find<QLabel>(*window, "Label3")->text(), QStringLiteral("a.txt"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label4")->text(), QString());
 }
 
 TEST_F(FileInfoTest, SplitEntryPathAtBackslashOrColon) {
@@ -184,18 +187,17 @@ TEST_F(FileInfoTest, NoDiscMeansNoDiscBlock) {
   writeDescription(0, "Opis\r\n");
   const auto window = BuildFileInfo(request("<n>a.txt</n>", -1));
   EXPECT_EQ(window->height(), 154);
-  EXPECT_EQ(window->Panel4, nullptr);
-  EXPECT_EQ(window->Image1, nullptr);
-  EXPECT_EQ(window->Label5, nullptr);
-  EXPECT_EQ(window->Label6, nullptr);
-  EXPECT_EQ(window->findChild<QFrame*>(QStringLiteral("Panel4")), nullptr);
-  EXPECT_EQ(window->Panel3->geometry(), QRect(0, 0, 742, 154));
+  EXPECT_TRUE(Lacks(*window, "Panel4"));
+  EXPECT_TRUE(Lacks(*window, "Image1"));
+  EXPECT_TRUE(Lacks(*window, "Label5"));
+  EXPECT_TRUE(Lacks(*window, "Label6"));
+  EXPECT_EQ(Find<QWidget>(*window, "Panel3")->geometry(), QRect(0, 0, 742, 154));
 }
 
 TEST_F(FileInfoTest, DiscWithNeitherPhotoNorDescriptionHasNoDiscBlock) {
   const auto window = BuildFileInfo(request("<n>a.txt</n>", 2));
   EXPECT_EQ(window->height(), 154);
-  EXPECT_EQ(window->Panel4, nullptr);
+  EXPECT_TRUE(Lacks(*window, "Panel4"));
 }
 
 TEST_F(FileInfoTest, DiscWithPhotoAndDescriptionShowsBoth) {
@@ -203,53 +205,52 @@ TEST_F(FileInfoTest, DiscWithPhotoAndDescriptionShowsBoth) {
   writePhoto(1, {400, 200});
   const auto window = BuildFileInfo(request("<n>a.txt</n>", 1));
   EXPECT_EQ(window->height(), 347);
-  ASSERT_NE(window->Panel4, nullptr);
-  ASSERT_NE(window->Image1, nullptr);
-  ASSERT_NE(window->Label5, nullptr);
-  ASSERT_NE(window->Label6, nullptr);
-  EXPECT_EQ(window->Image1->geometry(), QRect(8, 8, 169, 169));
-  EXPECT_EQ(window->Label5->geometry(), QRect(192, 8, 513, 14));
-  EXPECT_EQ(window->Label6->geometry(), QRect(192, 32, 513, 137));
+  ASSERT_FALSE(Lacks(*window, "Panel4"));
+  ASSERT_FALSE(Lacks(*window, "Image1"));
+  ASSERT_FALSE(Lacks(*window, "Label5"));
+  ASSERT_FALSE(Lacks(*window, "Label6"));
+  EXPECT_EQ(Find<QLabel>(*window, "Image1")->geometry(), QRect(8, 8, 169, 169));
+  EXPECT_EQ(Find<QLabel>(*window, "Label5")->geometry(), QRect(192, 8, 513, 14));
+  EXPECT_EQ(Find<QLabel>(*window, "Label6")->geometry(), QRect(192, 32, 513, 137));
   // The photo is fitted into the box with its proportions kept.
-  EXPECT_EQ(window->Image1->pixmap().size(), QSize(169, 84));
+  EXPECT_EQ(Find<QLabel>(*window, "Image1")->pixmap().size(), QSize(169, 84));
   EXPECT_EQ(window->photoFile(), folders / "photos/cd1.jpg");
   EXPECT_EQ(window->description(), QStringLiteral("Wakacje nad morzem\r\nŁódź 2024"));
-  EXPECT_EQ(window->Label6->text(), QStringLiteral("Wakacje nad morzem\nŁódź 2024"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label6")->text(),
+            QStringLiteral("Wakacje nad morzem\nŁódź 2024"));
 }
 
 TEST_F(FileInfoTest, PhotoWithoutDescriptionIsCentred) {
   writePhoto(4, {300, 300});
   const auto window = BuildFileInfo(request("<n>a.txt</n>", 4));
   EXPECT_EQ(window->height(), 347);
-  ASSERT_NE(window->Image1, nullptr);
-  EXPECT_EQ(window->Image1->geometry(), QRect(277, 8, 169, 169));
-  EXPECT_EQ(window->Label5, nullptr);
-  EXPECT_EQ(window->Label6, nullptr);
-  EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label6")), nullptr);
+  ASSERT_FALSE(Lacks(*window, "Image1"));
+  EXPECT_EQ(Find<QLabel>(*window, "Image1")->geometry(), QRect(277, 8, 169, 169));
+  EXPECT_TRUE(Lacks(*window, "Label5"));
+  EXPECT_TRUE(Lacks(*window, "Label6"));
 }
 
 TEST_F(FileInfoTest, DescriptionWithoutPhotoIsCentredAndWide) {
   writeDescription(5, "Tylko opis\r\n");
   const auto window = BuildFileInfo(request("<n>a.txt</n>", 5));
   EXPECT_EQ(window->height(), 347);
-  EXPECT_EQ(window->Image1, nullptr);
-  EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Image1")), nullptr);
-  ASSERT_NE(window->Label5, nullptr);
-  EXPECT_EQ(window->Label5->geometry(), QRect(105, 8, 513, 14));
-  EXPECT_EQ(window->Label6->geometry(), QRect(16, 32, 692, 137));
-  EXPECT_EQ(window->Label6->text(), QStringLiteral("Tylko opis"));
+  EXPECT_TRUE(Lacks(*window, "Image1"));
+  ASSERT_FALSE(Lacks(*window, "Label5"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label5")->geometry(), QRect(105, 8, 513, 14));
+  EXPECT_EQ(Find<QLabel>(*window, "Label6")->geometry(), QRect(16, 32, 692, 137));
+  EXPECT_EQ(Find<QLabel>(*window, "Label6")->text(), QStringLiteral("Tylko opis"));
 }
 
 TEST_F(FileInfoTest, PhotoThatIsNotAJpegCountsAsNoPhoto) {
   WriteFile(folders / "photos/cd6.jpg", "this is not a picture");
   writeDescription(6, "Opis\r\n");
   const auto withDescription = BuildFileInfo(request("<n>a.txt</n>", 6));
-  EXPECT_EQ(withDescription->Image1, nullptr);
-  EXPECT_EQ(withDescription->Label6->geometry(), QRect(16, 32, 692, 137));
+  EXPECT_TRUE(Lacks(*withDescription, "Image1"));
+  EXPECT_EQ(Find<QLabel>(*withDescription, "Label6")->geometry(), QRect(16, 32, 692, 137));
 
   WriteFile(folders / "photos/cd7.jpg", "");
   const auto alone = BuildFileInfo(request("<n>a.txt</n>", 7));
-  EXPECT_EQ(alone->Panel4, nullptr);
+  EXPECT_TRUE(Lacks(*alone, "Panel4"));
   EXPECT_EQ(alone->height(), 154);
 }
 
@@ -257,8 +258,8 @@ TEST_F(FileInfoTest, EmptyDescriptionFileStillCounts) {
   writeDescription(8, "");
   const auto window = BuildFileInfo(request("<n>a.txt</n>", 8));
   EXPECT_EQ(window->height(), 347);
-  ASSERT_NE(window->Label6, nullptr);
-  EXPECT_EQ(window->Label6->text(), QString());
+  ASSERT_FALSE(Lacks(*window, "Label6"));
+  EXPECT_EQ(Find<QLabel>(*window, "Label6")->text(), QString());
 }
 
 TEST_F(FileInfoTest, PlacedOnTheMainWindowAndThePointer) {
@@ -273,28 +274,17 @@ TEST_F(FileInfoTest, PlacedOnTheMainWindowAndThePointer) {
 
 TEST_F(FileInfoTest, BackgroundPictureOnlyWhenBackgroundsAreOn) {
   auto off = request("<n>a.txt</n>", -1);
-  EXPECT_EQ(BuildFileInfo(off)->Image2, nullptr);
+  EXPECT_TRUE(Lacks(*BuildFileInfo(off), "Image2"));
   auto on = off;
   on.backgrounds = true;
   const auto window = BuildFileInfo(on);
-  ASSERT_NE(window->Image2, nullptr);
-  EXPECT_EQ(window->Image2->geometry(), QRect(0, 0, 742, 154));
+  ASSERT_FALSE(Lacks(*window, "Image2"));
+  EXPECT_EQ(Find<QLabel>(*window, "Image2")->geometry(), QRect(0, 0, 742, 154));
   QPixmap picture(20, 10);
   picture.fill(Qt::green);
   window->setBackground(picture);
-  EXPECT_TRUE(window->Image2->hasScaledContents());
-  EXPECT_EQ(window->Image2->pixmap().size(), QSize(20, 10));
-}
-
-// A left click on a control, as the platform delivers it.
-void Click(QWidget* target) {
-  const QPointF inside(2, 2);
-  QMouseEvent press(QEvent::MouseButtonPress, inside, target->mapToGlobal(inside), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, inside, target->mapToGlobal(inside),
-                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &release);
+  EXPECT_TRUE(Find<QLabel>(*window, "Image2")->hasScaledContents());
+  EXPECT_EQ(Find<QLabel>(*window, "Image2")->pixmap().size(), QSize(20, 10));
 }
 
 // Clicks a control and names the modal window it opened, closing that window at once.
@@ -317,9 +307,9 @@ TEST_F(FileInfoTest, PhotoAndDescriptionOpenTheirViewersAndKeepTheWindowOpen) {
   writePhoto(1, {100, 100});
   const auto window = BuildFileInfo(request("<n>a.txt</n><r>1 KB</r>", 1));
   window->show();
-  EXPECT_EQ(ClickAndCloseWhatOpens(window->Image1), QStringLiteral("Form6"));
+  EXPECT_EQ(ClickAndCloseWhatOpens(Find<QLabel>(*window, "Image1")), QStringLiteral("Form6"));
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(ClickAndCloseWhatOpens(window->Label6), QStringLiteral("Form9"));
+  EXPECT_EQ(ClickAndCloseWhatOpens(Find<QLabel>(*window, "Label6")), QStringLiteral("Form9"));
   EXPECT_TRUE(window->isVisible());
 }
 
@@ -328,20 +318,12 @@ TEST_F(FileInfoTest, ClickAnywhereElseClosesTheWindow) {
   writePhoto(1, {100, 100});
   auto on = request("<n>a.txt</n><r>1 KB</r>", 1);
   on.backgrounds = true;
-  const QStringList names = {
-      QStringLiteral("Form3"),  QStringLiteral("Panel3"), QStringLiteral("Image2"),
-      QStringLiteral("Panel1"), QStringLiteral("Panel2"), QStringLiteral("Panel4"),
-      QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
-      QStringLiteral("Label4"), QStringLiteral("Label5"), QStringLiteral("Label7"),
-      QStringLiteral("Label8")};
-  for (const QString& name : names) {
+  for (const char* name : {"Form3", "Panel3", "Image2", "Panel1", "Panel2", "Panel4", "Label1",
+                           "Label2", "Label3", "Label4", "Label5", "Label7", "Label8"}) {
     const auto window = BuildFileInfo(on);
     window->show();
-    QWidget* target =
-        name == window->objectName() ? window.get() : window->findChild<QWidget*>(name);
-    ASSERT_NE(target, nullptr) << name.toStdString();
-    Click(target);
-    EXPECT_FALSE(window->isVisible()) << name.toStdString();
+    Click(window->objectName() == QLatin1String(name) ? window.get() : Find(*window, name));
+    EXPECT_FALSE(window->isVisible()) << name;
     EXPECT_EQ(window->result(), QDialog::Rejected);
   }
 }
@@ -349,10 +331,7 @@ TEST_F(FileInfoTest, ClickAnywhereElseClosesTheWindow) {
 TEST_F(FileInfoTest, ReleaseWithoutPressDoesNotClose) {
   const auto window = BuildFileInfo(request("<n>a.txt</n>", -1));
   window->show();
-  const QPointF inside(2, 2);
-  QMouseEvent release(QEvent::MouseButtonRelease, inside, window->mapToGlobal(inside),
-                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(window->Label3, &release);
+  QTest::mouseRelease(Find(*window, "Label3"), Qt::LeftButton);
   EXPECT_TRUE(window->isVisible());
 }
 
@@ -378,14 +357,14 @@ struct Opened {
 std::optional<Opened> OpenAndClose(const std::function<void()>& action) {
   std::optional<Opened> seen;
   QTimer::singleShot(0, [&seen] {
-    auto* window = qobject_cast<TForm3*>(QApplication::activeModalWidget());
+    auto* window = qobject_cast<FileInfoWindow*>(QApplication::activeModalWidget());
     if (window == nullptr) return;
     Opened opened;
-    opened.discBlock = window->Panel4 != nullptr;
-    opened.name = window->Label3->text();
+    opened.discBlock = !Lacks(*window, "Panel4");
+    opened.name = Find<QLabel>(*window, "Label3")->text();
     opened.description = window->description();
     seen = opened;
-    window->FormClick();
+    Click(window);
   });
   action();
   QCoreApplication::processEvents();  // the timer fires here when nothing opened

@@ -11,18 +11,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/settings.h"
 #include "common/file_ops.h"
 #include "resources/pictures.h"
+#include "tests/support/ui_input.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 
@@ -44,13 +45,20 @@ class FilterDialogTest : public ::testing::Test {
   void writeIni(const std::string& bytes) const { WriteFile(iniPath(), bytes); }
   std::string ini() const { return ReadFile(iniPath()); }
 
-  std::unique_ptr<TForm10> open(int languageIndex = 1) {
+  std::unique_ptr<ReadFilterDialog> open(Language language = Language::Polish) {
     MakeFolders(dir / "settings");
-    return std::make_unique<TForm10>(languageIndex, iniPath(), dialogs);
+    return std::make_unique<ReadFilterDialog>(language, iniPath(), dialogs);
   }
-  static void add(QLineEdit& field, QPushButton& add, const QString& text) {
-    field.setText(text);
-    add.click();
+  // Types the text into the field and presses the add button beside it.
+  static void add(const QWidget& dialog, const char* field, const char* button,
+                  const QString& text) {
+    QTest::keyClicks(Find(dialog, field), text);
+    Click(dialog, button);
+  }
+  // Clicks the row of the list of that name; the dialog is shown.
+  static void pick(const QWidget& dialog, const char* name, int row) {
+    auto* list = Find<QListWidget>(dialog, name);
+    Click(list->viewport(), list->visualItemRect(list->item(row)).center());
   }
 
   TempDir dir;
@@ -92,14 +100,14 @@ TEST_P(FilterFillTest, ShowsTheStoredSettings) {
   const FillCase& c = GetParam();
   writeIni(c.ini);
   auto dialog = open();
-  EXPECT_EQ(dialog->RadioButton2->isChecked(), c.enabled);
-  EXPECT_EQ(dialog->RadioButton1->isChecked(), !c.enabled);
-  EXPECT_EQ(dialog->RadioButton3->isChecked(), c.readOnlyListed);
-  EXPECT_EQ(dialog->RadioButton4->isChecked(), !c.readOnlyListed);
-  EXPECT_EQ(Items(*dialog->ListBox1), c.readList);
-  EXPECT_EQ(Items(*dialog->ListBox2), c.skipList);
-  EXPECT_EQ(dialog->ListBox1->isEnabled(), c.enabled && c.readOnlyListed);
-  EXPECT_EQ(dialog->ListBox2->isEnabled(), c.enabled && !c.readOnlyListed);
+  EXPECT_EQ(Find<QRadioButton>(*dialog, "RadioButton2")->isChecked(), c.enabled);
+  EXPECT_EQ(Find<QRadioButton>(*dialog, "RadioButton1")->isChecked(), !c.enabled);
+  EXPECT_EQ(Find<QRadioButton>(*dialog, "RadioButton3")->isChecked(), c.readOnlyListed);
+  EXPECT_EQ(Find<QRadioButton>(*dialog, "RadioButton4")->isChecked(), !c.readOnlyListed);
+  EXPECT_EQ(Items(*Find<QListWidget>(*dialog, "ListBox1")), c.readList);
+  EXPECT_EQ(Items(*Find<QListWidget>(*dialog, "ListBox2")), c.skipList);
+  EXPECT_EQ(Find<QListWidget>(*dialog, "ListBox1")->isEnabled(), c.enabled && c.readOnlyListed);
+  EXPECT_EQ(Find<QListWidget>(*dialog, "ListBox2")->isEnabled(), c.enabled && !c.readOnlyListed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FilterFillTest, ::testing::ValuesIn(kFillCases),
@@ -133,20 +141,14 @@ class FilterEnableTest : public FilterDialogTest,
 TEST_P(FilterEnableTest, ControlsFollowTheChoices) {
   const EnableCase& c = GetParam();
   auto dialog = open();
-  for (const char* name : c.clicks) {
-    auto* radio = dialog->findChild<QRadioButton*>(QString::fromLatin1(name));
-    ASSERT_NE(radio, nullptr) << name;
-    radio->click();
+  for (const char* name : c.clicks) Click(*dialog, name);
+  EXPECT_EQ(Find<QRadioButton>(*dialog, "RadioButton3")->isEnabled(), c.kinds);
+  EXPECT_EQ(Find<QRadioButton>(*dialog, "RadioButton4")->isEnabled(), c.kinds);
+  for (const char* name : {"Edit1", "BitBtn1", "BitBtn3", "ListBox1"}) {
+    EXPECT_EQ(Find(*dialog, name)->isEnabled(), c.readColumn) << name;
   }
-  EXPECT_EQ(dialog->RadioButton3->isEnabled(), c.kinds);
-  EXPECT_EQ(dialog->RadioButton4->isEnabled(), c.kinds);
-  for (QWidget* control : std::initializer_list<QWidget*>{dialog->Edit1, dialog->BitBtn1,
-                                                          dialog->BitBtn3, dialog->ListBox1}) {
-    EXPECT_EQ(control->isEnabled(), c.readColumn) << control->objectName().toStdString();
-  }
-  for (QWidget* control : std::initializer_list<QWidget*>{dialog->Edit2, dialog->BitBtn2,
-                                                          dialog->BitBtn4, dialog->ListBox2}) {
-    EXPECT_EQ(control->isEnabled(), c.skipColumn) << control->objectName().toStdString();
+  for (const char* name : {"Edit2", "BitBtn2", "BitBtn4", "ListBox2"}) {
+    EXPECT_EQ(Find(*dialog, name)->isEnabled(), c.skipColumn) << name;
   }
 }
 
@@ -155,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(States, FilterEnableTest, ::testing::ValuesIn(kEnableCa
 
 TEST_F(FilterDialogTest, OnWithAnEmptyListIsStoredOnButReadsEverything) {
   auto dialog = open();
-  dialog->RadioButton2->click();
-  dialog->BitBtn5->click();
+  Click(*dialog, "RadioButton2");
+  Click(*dialog, "BitBtn5");
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(ini(), "[Filtr]\r\nWlaczone=1\r\nTyp=1\r\nListaW=\r\nListaP=\r\n");
   EXPECT_FALSE(dialog->filter().enabled);
@@ -188,16 +190,16 @@ class FilterTypedTest : public FilterDialogTest, public ::testing::WithParamInte
 TEST_P(FilterTypedTest, StoredAsTypedAndReadBackAsTyped) {
   const TypedCase& c = GetParam();
   auto dialog = open();
-  dialog->RadioButton2->click();
+  Click(*dialog, "RadioButton2");
   for (const std::string& text : c.typed) {
-    add(*dialog->Edit1, *dialog->BitBtn1, QString::fromStdString(text));
-    EXPECT_TRUE(dialog->Edit1->text().isEmpty());
+    add(*dialog, "Edit1", "BitBtn1", QString::fromStdString(text));
+    EXPECT_TRUE(Find<QLineEdit>(*dialog, "Edit1")->text().isEmpty());
   }
-  dialog->BitBtn5->click();
+  Click(*dialog, "BitBtn5");
   EXPECT_EQ(ini(), std::string("[Filtr]\r\nWlaczone=1\r\nTyp=1\r\nListaW=") + c.stored +
                        "\r\nListaP=\r\n");
   EXPECT_EQ(dialog->filter(), (ReadFilter{true, true, c.typed}));
-  EXPECT_EQ(Items(*open()->ListBox1), c.typed);
+  EXPECT_EQ(Items(*Find<QListWidget>(*open(), "ListBox1")), c.typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Extensions, FilterTypedTest, ::testing::ValuesIn(kTypedCases),
@@ -206,22 +208,23 @@ INSTANTIATE_TEST_SUITE_P(Extensions, FilterTypedTest, ::testing::ValuesIn(kTyped
 TEST_F(FilterDialogTest, RemoveTakesOnlyTheSelectedItem) {
   writeIni("[Filtr]\r\nWlaczone=1\r\nTyp=0\r\nListaP=a,b,c\r\n");
   auto dialog = open();
-  dialog->BitBtn4->click();  // nothing selected
-  EXPECT_EQ(Items(*dialog->ListBox2), (Strings{"a", "b", "c"}));
-  dialog->ListBox2->setCurrentRow(1);
-  dialog->BitBtn4->click();
-  EXPECT_EQ(Items(*dialog->ListBox2), (Strings{"a", "c"}));
-  dialog->BitBtn5->click();
+  dialog->show();
+  Click(*dialog, "BitBtn4");  // nothing selected
+  EXPECT_EQ(Items(*Find<QListWidget>(*dialog, "ListBox2")), (Strings{"a", "b", "c"}));
+  pick(*dialog, "ListBox2", 1);
+  Click(*dialog, "BitBtn4");
+  EXPECT_EQ(Items(*Find<QListWidget>(*dialog, "ListBox2")), (Strings{"a", "c"}));
+  Click(*dialog, "BitBtn5");
   EXPECT_EQ(dialog->filter(), (ReadFilter{true, false, {"a", "c"}}));
 }
 
 TEST_F(FilterDialogTest, SwitchingKindKeepsBothLists) {
   writeIni("[Filtr]\r\nWlaczone=1\r\nTyp=1\r\nListaW=jpg\r\nListaP=exe\r\n");
   auto dialog = open();
-  dialog->RadioButton4->click();
-  add(*dialog->Edit2, *dialog->BitBtn2, QStringLiteral("bak"));
-  dialog->RadioButton3->click();
-  dialog->BitBtn5->click();
+  Click(*dialog, "RadioButton4");
+  add(*dialog, "Edit2", "BitBtn2", QStringLiteral("bak"));
+  Click(*dialog, "RadioButton3");
+  Click(*dialog, "BitBtn5");
   EXPECT_EQ(ini(), "[Filtr]\r\nWlaczone=1\r\nTyp=1\r\nListaW=jpg\r\nListaP=exe,bak\r\n");
   EXPECT_EQ(dialog->filter(), (ReadFilter{true, true, {"jpg"}}));
 }
@@ -233,12 +236,12 @@ TEST_F(FilterDialogTest, CancelWritesNothing) {
   const ReadFilter before{true, true, {"jpg", "png"}};
   ReadFilter inMemory = before;
   QTimer::singleShot(0, dialog.get(), [&dialog] {
-    add(*dialog->Edit1, *dialog->BitBtn1, QStringLiteral("gif"));
-    dialog->ListBox1->setCurrentRow(0);
-    dialog->BitBtn3->click();
-    dialog->RadioButton4->click();
-    dialog->RadioButton1->click();
-    dialog->BitBtn6->click();
+    add(*dialog, "Edit1", "BitBtn1", QStringLiteral("gif"));
+    pick(*dialog, "ListBox1", 0);
+    Click(*dialog, "BitBtn3");
+    Click(*dialog, "RadioButton4");
+    Click(*dialog, "RadioButton1");
+    Click(*dialog, "BitBtn6");
   });
   // As the main window takes the filter.
   if (dialog->exec() == QDialog::Accepted) inMemory = dialog->filter();
@@ -249,7 +252,7 @@ TEST_F(FilterDialogTest, CancelWritesNothing) {
 
 TEST_F(FilterDialogTest, OkCloses) {
   auto dialog = open();
-  QTimer::singleShot(0, dialog.get(), [&dialog] { dialog->BitBtn5->click(); });
+  QTimer::singleShot(0, dialog.get(), [&dialog] { Click(*dialog, "BitBtn5"); });
   EXPECT_EQ(dialog->exec(), QDialog::Accepted);
   EXPECT_FALSE(dialog->isVisible());
 }
@@ -258,8 +261,8 @@ TEST_F(FilterDialogTest, UntouchedItemsKeepTheirBytes) {
   // Bytes that are no text in the code page survive a round trip through the dialog.
   writeIni("[Filtr]\r\nWlaczone=1\r\nListaW=\xB9x,jpg\r\n");
   auto dialog = open();
-  add(*dialog->Edit1, *dialog->BitBtn1, QStringLiteral("gif"));
-  dialog->BitBtn5->click();
+  add(*dialog, "Edit1", "BitBtn1", QStringLiteral("gif"));
+  Click(*dialog, "BitBtn5");
   EXPECT_EQ(ini(), "[Filtr]\r\nWlaczone=1\r\nListaW=\xB9x,jpg,gif\r\nTyp=1\r\nListaP=\r\n");
 }
 
@@ -272,9 +275,9 @@ TEST_F(FilterDialogTest, UnwritableSettingsFileIsReportedAndTheFilterStillTaken)
   for (const int language : {0, 1}) {
     SCOPED_TRACE(language);
     dialogs.messages.clear();
-    auto dialog = open(language);
-    dialog->RadioButton2->click();
-    dialog->BitBtn5->click();
+    auto dialog = open(LanguageOf(language));
+    Click(*dialog, "RadioButton2");
+    Click(*dialog, "BitBtn5");
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->filter(), (ReadFilter{true, true, {"jpg"}}));
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -340,7 +343,7 @@ QString Caption(const QWidget& control) {
 TEST_F(FilterDialogTest, TextsInBothLanguages) {
   for (const int language : {0, 1}) {
     SCOPED_TRACE(language);
-    auto dialog = open(language);
+    auto dialog = open(LanguageOf(language));
     for (const ControlText& text : language == 0 ? kEnglishTexts : kPolishTexts) {
       SCOPED_TRACE(text.name);
       const auto* control = dialog->findChild<QWidget*>(QString::fromLatin1(text.name));
@@ -356,26 +359,27 @@ TEST_F(FilterDialogTest, NothingClippedOrOverlapping) {
   writeIni("[Filtr]\r\nWlaczone=1\r\nTyp=1\r\nListaW=jpg,png,\"my doc\"\r\nListaP=exe\r\n");
   for (const int language : {0, 1}) {
     SCOPED_TRACE(language);
-    auto dialog = open(language);
-    dialog->ListBox1->setCurrentRow(1);
+    auto dialog = open(LanguageOf(language));
     dialog->show();
+    pick(*dialog, "ListBox1", 1);
     QApplication::processEvents();
+    const QWidget* background = Find(*dialog, "Image1");
+    const auto* lists = Find<QGroupBox>(*dialog, "GroupBox1");
     std::vector<QWidget*> controls;
     for (QWidget* child : dialog->findChildren<QWidget*>()) {
-      if (child != dialog->Image1 && child != dialog->GroupBox1 &&
-          (child->parentWidget() == dialog.get() || child->parentWidget() == dialog->GroupBox1)) {
+      if (child != background && child != lists &&
+          (child->parentWidget() == dialog.get() || child->parentWidget() == lists)) {
         controls.push_back(child);
       }
     }
     ASSERT_EQ(controls.size(), 14u);
-    const QRect groupInside =
-        dialog->GroupBox1->contentsRect().translated(dialog->GroupBox1->pos());
+    const QRect groupInside = lists->contentsRect().translated(lists->pos());
     for (std::size_t i = 0; i < controls.size(); ++i) {
       QWidget* control = controls[i];
       SCOPED_TRACE(control->objectName().toStdString());
       const QRect place(control->mapTo(dialog.get(), QPoint(0, 0)), control->size());
       EXPECT_TRUE(dialog->rect().contains(place));
-      if (control->parentWidget() == dialog->GroupBox1) {
+      if (control->parentWidget() == lists) {
         EXPECT_TRUE(groupInside.contains(place));
       }
       if (const auto* radio = qobject_cast<QRadioButton*>(control)) {
@@ -394,9 +398,9 @@ TEST_F(FilterDialogTest, NothingClippedOrOverlapping) {
         EXPECT_FALSE(place.intersects(other)) << controls[j]->objectName().toStdString();
       }
     }
-    const QRect group(dialog->GroupBox1->pos(), dialog->GroupBox1->size());
+    const QRect group(lists->pos(), lists->size());
     EXPECT_TRUE(dialog->rect().contains(group));
-    EXPECT_LE(dialog->GroupBox1->minimumSizeHint().width(), group.width());
+    EXPECT_LE(lists->minimumSizeHint().width(), group.width());
     if (const char* shots = std::getenv("SPINFOLIO_FILTER_SHOTS")) {
       dialog->grab().save(QString::fromLocal8Bit(shots) + (language == 0
                                                                ? QStringLiteral("/filter-en.png")
@@ -409,16 +413,17 @@ TEST_F(FilterDialogTest, SelectedItemIsDrawnInTheSelectionColour) {
   writeIni("[Filtr]\r\nWlaczone=1\r\nListaW=jpg,png\r\n");
   auto dialog = open();
   dialog->show();
-  dialog->ListBox1->setCurrentRow(0);
+  pick(*dialog, "ListBox1", 0);
   QApplication::processEvents();
-  const QRect first = dialog->ListBox1->visualItemRect(dialog->ListBox1->item(0));
-  const QRect second = dialog->ListBox1->visualItemRect(dialog->ListBox1->item(1));
+  const auto* readList = Find<QListWidget>(*dialog, "ListBox1");
+  const QRect first = readList->visualItemRect(readList->item(0));
+  const QRect second = readList->visualItemRect(readList->item(1));
   EXPECT_EQ(first.height(), 16);
-  const QImage list = dialog->ListBox1->viewport()->grab().toImage();
+  const QImage list = readList->viewport()->grab().toImage();
   const QPoint blank(first.right() - 2, first.center().y());
   EXPECT_EQ(QColor(list.pixel(blank)), QColor(0xD7, 0xEA, 0xFF));
   EXPECT_EQ(QColor(list.pixel(blank.x(), second.center().y())),
-            dialog->ListBox1->palette().color(QPalette::Base));
+            readList->palette().color(QPalette::Base));
   // The text is black and starts 2 pixels in.
   int darkest = 255;
   int leftmostInk = first.width();
@@ -436,7 +441,7 @@ TEST_F(FilterDialogTest, SelectedItemIsDrawnInTheSelectionColour) {
 TEST_F(FilterDialogTest, Window) {
   QWidget main;
   main.setGeometry(50, 60, 800, 600);
-  TForm10 dialog(1, iniPath(), dialogs, &main);
+  ReadFilterDialog dialog(Language::Polish, iniPath(), dialogs, &main);
   EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_TRUE(dialog.isModal());
   EXPECT_EQ(dialog.size(), QSize(400, 310));
@@ -445,15 +450,14 @@ TEST_F(FilterDialogTest, Window) {
   EXPECT_TRUE(dialog.autoFillBackground());
   EXPECT_EQ(dialog.geometry().center(), main.geometry().center());
   EXPECT_EQ(dialog.cursor().shape(), Qt::SizeAllCursor);
-  EXPECT_EQ(dialog.GroupBox1->cursor().shape(), Qt::SizeAllCursor);
-  EXPECT_EQ(dialog.BitBtn5->cursor().shape(), Qt::ArrowCursor);
-  const QImage plus = IconStripIcon(9).toImage();
-  const QImage cross = IconStripIcon(10).toImage();
-  for (QPushButton* add : {dialog.BitBtn1, dialog.BitBtn2}) {
-    EXPECT_EQ(add->icon().pixmap(16, 16).toImage().convertToFormat(plus.format()), plus);
-  }
-  for (QPushButton* remove : {dialog.BitBtn3, dialog.BitBtn4}) {
-    EXPECT_EQ(remove->icon().pixmap(16, 16).toImage().convertToFormat(cross.format()), cross);
+  EXPECT_EQ(Find<QGroupBox>(dialog, "GroupBox1")->cursor().shape(), Qt::SizeAllCursor);
+  EXPECT_EQ(Find<QPushButton>(dialog, "BitBtn5")->cursor().shape(), Qt::ArrowCursor);
+  // The add buttons show the plus of the icon strip, the remove buttons its cross.
+  for (const auto& [button, slot] : {std::pair{"BitBtn1", 9}, std::pair{"BitBtn2", 9},
+                                     std::pair{"BitBtn3", 10}, std::pair{"BitBtn4", 10}}) {
+    const QImage glyph = IconStripIcon(slot).toImage();
+    const QImage shown = Find<QPushButton>(dialog, button)->icon().pixmap(16, 16).toImage();
+    EXPECT_EQ(shown.convertToFormat(glyph.format()), glyph) << button;
   }
 }
 
@@ -461,13 +465,17 @@ TEST_F(FilterDialogTest, DraggedByItsSurface) {
   auto dialog = open();
   dialog->move(100, 100);
   // A press between the two columns of the group frame moves the window with the pointer.
-  const QPointF inGroup(192, 150);
-  QMouseEvent press(QEvent::MouseButtonPress, inGroup, QPointF(500, 500), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(dialog->GroupBox1, &press);
-  QMouseEvent drag(QEvent::MouseMove, inGroup + QPointF(30, -20), QPointF(530, 480), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(dialog->GroupBox1, &drag);
+  QWidget* group = Find(*dialog, "GroupBox1");
+  const QPoint inGroup(192, 150);
+  QTest::mousePress(group, Qt::LeftButton, Qt::NoModifier, inGroup);
+  QTest::mouseMove(group, inGroup + QPoint(30, -20));
+  QTest::mouseRelease(group, Qt::LeftButton, Qt::NoModifier, inGroup);
+  EXPECT_EQ(dialog->pos(), QPoint(130, 80));
+  // A press on a control that takes it does not drag.
+  QWidget* radio = Find(*dialog, "RadioButton1");
+  QTest::mousePress(radio, Qt::LeftButton, Qt::NoModifier, {6, 11});
+  QTest::mouseMove(radio, {36, 1});
+  QTest::mouseRelease(radio, Qt::LeftButton, Qt::NoModifier, {6, 11});
   EXPECT_EQ(dialog->pos(), QPoint(130, 80));
 }
 
@@ -476,13 +484,13 @@ TEST_F(FilterDialogTest, BackgroundPicture) {
   QPixmap picture(20, 10);
   picture.fill(Qt::green);
   dialog->setBackground(picture);
-  ASSERT_NE(dialog->Image1, nullptr);
-  EXPECT_EQ(dialog->Image1->geometry(), dialog->rect());
-  EXPECT_TRUE(dialog->Image1->hasScaledContents());
-  EXPECT_EQ(dialog->Image1->pixmap().size(), QSize(20, 10));
+  const auto* background = Find<QLabel>(*dialog, "Image1");
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->geometry(), dialog->rect());
+  EXPECT_TRUE(background->hasScaledContents());
+  EXPECT_EQ(background->pixmap().size(), QSize(20, 10));
   dialog->setBackground(QPixmap());
-  EXPECT_EQ(dialog->Image1, nullptr);
-  EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Image1")), nullptr);
+  EXPECT_TRUE(Lacks(*dialog, "Image1"));
 }
 
 }  // namespace

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
 
 namespace spinfolio::test {
 
-void Click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton); }
+void Click(QWidget* control, QPoint at) {
+  ASSERT_NE(control, nullptr);
+  if (at.isNull() && (qobject_cast<QRadioButton*>(control) || qobject_cast<QCheckBox*>(control))) {
+    at = QPoint(6, control->height() / 2);
+  }
+  QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
+}
 
 void ClickRow(QAbstractItemView& list, int row) {
   const QModelIndex index = list.model()->index(row, 0);

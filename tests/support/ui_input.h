@@ -1,8 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractItemView>
-#include <QAction>
 #include <QComboBox>
+#include <QPoint>
 #include <QTest>
 #include <QWidget>
 
@@ -11,14 +13,27 @@ namespace spinfolio::test {
 // Driving a window as a user does: controls are found by their objectName and answered through
 // real mouse and keyboard input, so a control that is not wired to its handler fails the test.
 
-/// The control of the window with the name; null when there is none.
+/// The control of the window that bears the name as its objectName, or null (the test then
+/// fails) when there is none.
 template <typename Control = QWidget>
 Control* Find(const QWidget& window, const char* name) {
-  return window.findChild<Control*>(QString::fromLatin1(name));
+  auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+  EXPECT_NE(control, nullptr) << name;
+  return control;
 }
 
-/// A left click in the middle of the widget.
-void Click(QWidget& widget);
+/// The window holds no control of that name.
+inline bool Lacks(const QWidget& window, const char* name) {
+  return window.findChild<QWidget*>(QString::fromLatin1(name)) == nullptr;
+}
+
+/// A left click with the mouse: on a radio button or a check box on its mark, elsewhere at the
+/// point given, else in the middle.
+void Click(QWidget* control, QPoint at = {});
+inline void Click(QWidget& control) { Click(&control); }
+/// Clicks the window's control of that name.
+inline void Click(const QWidget& window, const char* name) { Click(Find(window, name)); }
+
 /// A left click on the row of a list (making it the current row, as the user does).
 void ClickRow(QAbstractItemView& list, int row);
 void DoubleClickRow(QAbstractItemView& list, int row);

@@ -21,6 +21,7 @@
 #include "platform/folders.h"
 #include "shell/radio_group.h"
 #include "tests/support/child_scenario.h"
+#include "tests/support/ui_input.h"
 #include "tests/support/system_limits.h"
 #include "tests/window/startup_fixture.h"
 
@@ -184,9 +185,9 @@ int FileADiscAndDie() {
   form.Image4Click();
   QTimer::singleShot(0, [] {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* editor = qobject_cast<TForm4*>(widget); editor && editor->isVisible()) {
-        editor->Edit1->setText(QString::fromLatin1(kDiscFiledBeforeTheCrash));
-        editor->BitBtn1->click();
+      if (auto* editor = qobject_cast<DiscDataEditor*>(widget); editor && editor->isVisible()) {
+        QTest::keyClicks(Find(*editor, "Edit1"), QString::fromLatin1(kDiscFiledBeforeTheCrash));
+        Click(*editor, "BitBtn1");
       }
     }
   });

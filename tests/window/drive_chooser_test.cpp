@@ -14,6 +14,7 @@
 #include "common/empty_folder.h"
 #include "common/file_ops.h"
 #include "platform/ini_file.h"
+#include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
@@ -42,7 +43,8 @@ class DriveChooserTest : public StartupFixture {
  protected:
   DriveChooserTest() {
     WriteFile(drives.mountsTable, kMounts);
-    for (const char* device : {"sr0", "sr1", "sda", "sdb"}) MakeFolders(drives.blockClass + "/" + device);
+    for (const char* device : {"sr0", "sr1", "sda", "sdb"})
+      MakeFolders(drives.blockClass + "/" + device);
     WriteFile(drives.blockClass + "/sdb/removable", "1\n");
     WriteFile(drives.blockClass + "/sda/removable", "0\n");
     installPackhold();
@@ -75,10 +77,10 @@ TEST_F(DriveChooserTest, StoredKindsTickTheMenuAndListTheirDrives) {
   };
   const Roots optical = {"/dev/sr0", "/dev/sr1"};
   const Case cases[] = {
-      {"1,1,0,0,0", {true, true, false, false, false},
+      {"1,1,0,0,0",
+       {true, true, false, false, false},
        optical + Roots{"/", "/media/stick/", "/home/"}},
-      {"0,0,1,1,0", {false, false, true, true, false},
-       optical + Roots{"/run/", "/mnt/films/"}},
+      {"0,0,1,1,0", {false, false, true, true, false}, optical + Roots{"/run/", "/mnt/films/"}},
       // The old six-item default and any other count tick nothing.
       {"1,0,0,0,0,0", {}, optical},
       {"1,1,0,0", {}, optical},
@@ -184,12 +186,12 @@ TEST_F(DriveChooserTest, ShowingTheOptionsPageListsTheDrivesAfresh) {
 // and presses OK or Cancel.
 void AnswerFilterDialog(bool ok) {
   QTimer::singleShot(0, [ok] {
-    auto* dialog = qobject_cast<TForm10*>(QApplication::activeModalWidget());
+    auto* dialog = qobject_cast<ReadFilterDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
-    dialog->RadioButton2->click();
-    dialog->Edit1->setText(QStringLiteral("avi"));
-    dialog->BitBtn1->click();
-    (ok ? dialog->BitBtn5 : dialog->BitBtn6)->click();
+    Click(*dialog, "RadioButton2");
+    QTest::keyClicks(Find(*dialog, "Edit1"), QStringLiteral("avi"));
+    Click(*dialog, "BitBtn1");
+    Click(*dialog, ok ? "BitBtn5" : "BitBtn6");
   });
 }
 

@@ -386,21 +386,21 @@ TEST_F(StartupFixture, SwitchingLanguageKeepsTheChosenItemsAndIsStored) {
   form->SaveAfterChange();
   ASSERT_EQ(callsOf("_SaveArch").size(), 1u);
   EXPECT_EQ(callsOf("_SaveArch")[0][7], "0");
-  TForm2 about(form->languageIndex(), form.get());
-  EXPECT_EQ(about.Label2->text(), QStringLiteral("Author"));
-  EXPECT_EQ(about.Label5->text(), TForm2::WebPage(0));
+  AboutBox about(LanguageOf(form->languageIndex()), form.get());
+  EXPECT_EQ(Find<QLabel>(about, "Label2")->text(), QStringLiteral("Author"));
+  EXPECT_EQ(Find<QLabel>(about, "Label5")->text(), AboutBox::WebPage(Language::English));
   form->close();
 }
 
 TEST(AboutBox, GeometryAndLooks) {
-  TForm2 about(1, nullptr);
+  AboutBox about(Language::Polish, nullptr);
   EXPECT_EQ(about.size(), QSize(361, 211));
   EXPECT_NEAR(about.windowOpacity(), 180 / 255.0, 0.01);
   EXPECT_EQ(about.palette().color(QPalette::Window), QColor(251, 253, 255));
-  EXPECT_EQ(about.Label1->text(), QStringLiteral("Spinfolio v3.9.2"));
-  EXPECT_EQ(about.Label2->text(), QStringLiteral("Autorem programu jest:"));
-  EXPECT_EQ(about.Label7->text(), QStringLiteral("Opis programu :"));
-  EXPECT_EQ(about.Label5->text(), TForm2::WebPage(1));
+  EXPECT_EQ(Find<QLabel>(about, "Label1")->text(), QStringLiteral("Spinfolio v3.9.2"));
+  EXPECT_EQ(Find<QLabel>(about, "Label2")->text(), QStringLiteral("Autorem programu jest:"));
+  EXPECT_EQ(Find<QLabel>(about, "Label7")->text(), QStringLiteral("Opis programu :"));
+  EXPECT_EQ(Find<QLabel>(about, "Label5")->text(), AboutBox::WebPage(Language::Polish));
 }
 
 }  // namespace
