@@ -9,12 +9,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "catalog/line_list_model.h"
 #include "resources/pictures.h"
+#include "shell/frameless_window.h"
 #include "shell/named.h"
 #include "shell/picture_button.h"
 #include "shell/radio_group.h"
@@ -104,10 +104,8 @@ void TForm1::buildTitleBar() {
   Image2 = TitleButton(Panel1, "Image2", 575, "ID_INF2", "ID_INF1");
   Image48 = TitleButton(Panel1, "Image48", 599, "ID_MIN2", "ID_MIN1");
   Image1 = TitleButton(Panel1, "Image1", 623, "ID_CLS2", "ID_CLS1");
-  for (QWidget* handle : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Image3),
-                          static_cast<QWidget*>(Label2)}) {
-    handle->installEventFilter(this);
-  }
+  // The window is dragged by its title bar; the disc information window keeps beside it.
+  DragBy(this, {Panel1, Image3, Label2}, [this] { placeDiscInfo(); });
 }
 
 void TForm1::buildTabs() {
@@ -223,28 +221,6 @@ void TForm1::connectHandlers() {
   connect(Image6, &PictureButton::clicked, this, &TForm1::Image6Click);
   connect(Image12, &PictureButton::clicked, this, &TForm1::Image12Click);
   connect(Image10, &PictureButton::clicked, this, &TForm1::Image10Click);
-}
-
-void TForm1::Panel1MouseDown(const QPoint& pointer) { dragStart_ = pointer; }
-
-void TForm1::Panel1MouseMove(const QPoint& pointer) {
-  move(pos() + pointer - dragStart_);
-  placeDiscInfo();
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  const bool titleBar = watched == Panel1 || watched == Image3 || watched == Label2;
-  if (!titleBar) return QWidget::eventFilter(watched, event);
-  const auto* mouse = static_cast<QMouseEvent*>(event);
-  if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
-    Panel1MouseDown(mouse->position().toPoint());
-    return true;  // handled here, not again by the title bar under the picture or the label
-  }
-  if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) {
-    Panel1MouseMove(mouse->position().toPoint());
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

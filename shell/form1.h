@@ -197,7 +197,6 @@ class TForm1 final : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Building the window.
@@ -233,9 +232,6 @@ class TForm1 final : public QWidget {
   void showCategoryLines(const Lines& categories, int browsePick);
   void moveCategory(CategoryMove move);
 
-  // Dragging the window by its title bar.
-  void Panel1MouseDown(const QPoint& pointer);
-  void Panel1MouseMove(const QPoint& pointer);
   /// Keeps the disc information window beside the main window: same top, 2 pixels right of it.
   void placeDiscInfo();
 
@@ -273,7 +269,6 @@ class TForm1 final : public QWidget {
   int categoryDisc_ = -1;
   Page currentPage_ = Page::Browse;
   bool browseCarryOver_ = true;
-  QPoint dragStart_;
   DiscInfoWindow* discInfo_ = nullptr;  // owned by Qt's parent-child ownership while it exists
   QString archiveSaveFilter_;
   QString archiveOpenFilter_;

@@ -140,15 +140,14 @@ TEST_F(StartupFixture, ChoicesAreCarriedToTheManagementPageFromBrowseAndCategori
 TEST_F(StartupFixture, DraggingTheTitleBarMovesTheWindow) {
   auto form = makeForm();
   form->move(100, 100);
-  for (QWidget* handle : {form->Panel1, static_cast<QWidget*>(form->Label2)}) {
+  form->show();
+  for (const char* handle : {"Panel1", "Image3", "Label2"}) {
+    QWidget* bar = Find(*form, handle);
     const QPoint start = form->pos();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 10), QPointF(), QPointF(),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(handle, &press);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(80, 15), QPointF(), QPointF(), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(handle, &drag);
-    EXPECT_EQ(form->pos(), start + QPoint(30, 5));
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, {50, 10});
+    QTest::mouseMove(bar, {80, 15});
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, {80, 15});
+    EXPECT_EQ(form->pos(), start + QPoint(30, 5)) << handle;
   }
 }
 
