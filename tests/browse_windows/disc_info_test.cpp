@@ -12,8 +12,10 @@
 #include <QTimer>
 #include <functional>
 
+#include "browse/browse_page.h"
 #include "browse/disc_info_window.h"
 #include "browse/viewers.h"
+#include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
@@ -77,7 +79,17 @@ class DiscInfo : public StartupFixture {
     provideCatalog(files);
     auto form = makeForm();
     EXPECT_EQ(form->FormCreate(), StartResult::Run);
+    form->show();
     return form;
+  }
+
+  /// Chooses the disc on the browse page, as the user does.
+  static void choose(const TForm1& form, int disc) {
+    ChooseRow(*Find<QComboBox>(form, "ComboBox1"), disc);
+  }
+
+  static TForm5* discInfo(const TForm1& form) {
+    return Find<BrowsePage>(form, "Panel14")->discInfoWindow();
   }
 
   static void writePhoto(const TForm1& form, int disc, const std::string& bytes) {
@@ -87,8 +99,8 @@ class DiscInfo : public StartupFixture {
 
 TEST_F(DiscInfo, LentDiscWithBorrowerShowsTheLentLinesInPolish) {
   auto form = start({"<m><n>Koncert</n><p><k>sąsiad</k>"});
-  form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  choose(*form, 0);
+  TForm5* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->Label1->text(), QStringLiteral("Informacje o płycie :"));
@@ -108,8 +120,8 @@ TEST_F(DiscInfo, LentDiscWithBorrowerShowsTheLentLinesInPolish) {
 
 TEST_F(DiscInfo, LentDiscWithoutBorrowerShowsOnlyTheLentHeading) {
   auto form = start({"<m><n>Koncert</n><p>"});
-  form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  choose(*form, 0);
+  TForm5* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   ASSERT_NE(window->Label3, nullptr);
   EXPECT_EQ(window->Label3->text(), QStringLiteral("Płyta pożyczona"));
@@ -123,8 +135,8 @@ TEST_F(DiscInfo, LentDiscWithoutBorrowerShowsOnlyTheLentHeading) {
 
 TEST_F(DiscInfo, DescriptionOnlyMakesTheWindow218High) {
   auto form = start({"<n>Zdjęcia</n>"}, {{"op0", "Wakacje nad morzem\r\nŁódź, źdźbło\r\n"}});
-  form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  choose(*form, 0);
+  TForm5* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->size(), QSize(186, 218));
   EXPECT_EQ(window->Label1->geometry(), QRect(8, 8, 169, 16));
@@ -141,23 +153,23 @@ TEST_F(DiscInfo, DescriptionOnlyMakesTheWindow218High) {
 
 TEST_F(DiscInfo, EmptyDescriptionFileStillMakesTheBlock) {
   auto form = start({"<n>A</n>"}, {{"op0", ""}});
-  form->ShowDiscInfo(0);
-  ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_EQ(form->discInfoWindow()->height(), 218);
+  choose(*form, 0);
+  ASSERT_NE(discInfo(*form), nullptr);
+  EXPECT_EQ(discInfo(*form)->height(), 218);
 }
 
 TEST_F(DiscInfo, DescriptionIsShownAsPlainText) {
   auto form = start({"<n>A</n>"}, {{"op0", "<b>bold</b> & <i>not</i>\r\n"}});
-  form->ShowDiscInfo(0);
-  ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_EQ(form->discInfoWindow()->Label2->textFormat(), Qt::PlainText);
+  choose(*form, 0);
+  ASSERT_NE(discInfo(*form), nullptr);
+  EXPECT_EQ(discInfo(*form)->Label2->textFormat(), Qt::PlainText);
 }
 
 TEST_F(DiscInfo, AllThreeBlocksStackPhotoDescriptionLent) {
   auto form = start({"<n>A</n><p><k>Ola</k>"}, {{"op0", "opis"}});
   writePhoto(*form, 0, JpegBytes(300, 300));
-  form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  choose(*form, 0);
+  TForm5* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   ASSERT_NE(window->Image1, nullptr);
   ASSERT_NE(window->Label2, nullptr);
@@ -173,8 +185,8 @@ TEST_F(DiscInfo, AllThreeBlocksStackPhotoDescriptionLent) {
 TEST_F(DiscInfo, PhotoAndLentWithoutDescription) {
   auto form = start({"<n>A</n><p>"});
   writePhoto(*form, 0, JpegBytes(200, 100));
-  form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  choose(*form, 0);
+  TForm5* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   ASSERT_NE(window->Image1, nullptr);
   EXPECT_EQ(window->Image1->geometry(), QRect(8, 32, 169, 169));
@@ -186,18 +198,18 @@ TEST_F(DiscInfo, PhotoAndLentWithoutDescription) {
 TEST_F(DiscInfo, PhotoOnly) {
   auto form = start({"<n>A</n>"});
   writePhoto(*form, 0, JpegBytes(120, 80));
-  form->ShowDiscInfo(0);
-  ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_EQ(form->discInfoWindow()->height(), 32 + 169 + 8 + 9);
-  EXPECT_EQ(form->discInfoWindow()->Label2, nullptr);
-  EXPECT_EQ(form->discInfoWindow()->Label3, nullptr);
+  choose(*form, 0);
+  ASSERT_NE(discInfo(*form), nullptr);
+  EXPECT_EQ(discInfo(*form)->height(), 32 + 169 + 8 + 9);
+  EXPECT_EQ(discInfo(*form)->Label2, nullptr);
+  EXPECT_EQ(discInfo(*form)->Label3, nullptr);
 }
 
 TEST_F(DiscInfo, LargePhotoIsScaledToFitItsBoxKeepingItsProportions) {
   auto form = start({"<n>A</n>"});
   writePhoto(*form, 0, JpegBytes(400, 200));
-  form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  choose(*form, 0);
+  TForm5* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   ASSERT_NE(window->Image1, nullptr);
   const QPixmap photo = window->Image1->pixmap();
@@ -213,16 +225,16 @@ TEST_F(DiscInfo, LargePhotoIsScaledToFitItsBoxKeepingItsProportions) {
 TEST_F(DiscInfo, SmallPhotoIsNotEnlarged) {
   auto form = start({"<n>A</n>"});
   writePhoto(*form, 0, JpegBytes(100, 60));
-  form->ShowDiscInfo(0);
-  ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_EQ(form->discInfoWindow()->Image1->pixmap().deviceIndependentSize(), QSizeF(100, 60));
+  choose(*form, 0);
+  ASSERT_NE(discInfo(*form), nullptr);
+  EXPECT_EQ(discInfo(*form)->Image1->pixmap().deviceIndependentSize(), QSizeF(100, 60));
 }
 
 TEST_F(DiscInfo, PhotoThatIsNotAJpegIsLeftOutWithoutABox) {
   auto form = start({"<n>A</n>"}, {{"op0", "opis"}});
   writePhoto(*form, 0, "not a jpeg at all");
-  form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  choose(*form, 0);
+  TForm5* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Image1, nullptr);
   ASSERT_NE(window->Label2, nullptr);
@@ -237,45 +249,44 @@ TEST_F(DiscInfo, PhotoThatIsNotAJpegIsLeftOutWithoutABox) {
 TEST_F(DiscInfo, DiscWithOnlyAnUnreadablePhotoGetsNoWindow) {
   auto form = start({"<n>A</n>"});
   writePhoto(*form, 0, std::string("\xFF\xD8\xFF\xE0 broken", 11));
-  form->ShowDiscInfo(0);
-  EXPECT_EQ(form->discInfoWindow(), nullptr);
+  choose(*form, 0);
+  EXPECT_EQ(discInfo(*form), nullptr);
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(DiscInfo, DiscWithNothingRemovesThePreviousWindowAndShowsNone) {
   auto form = start({"<n>A</n>", "<n>B</n>"}, {{"op0", "opis"}});
-  form->ShowDiscInfo(0);
-  const QPointer<TForm5> previous = form->discInfoWindow();
+  choose(*form, 0);
+  const QPointer<TForm5> previous = discInfo(*form);
   ASSERT_FALSE(previous.isNull());
-  form->ShowDiscInfo(1);
-  EXPECT_EQ(form->discInfoWindow(), nullptr);
+  choose(*form, 1);
+  EXPECT_EQ(discInfo(*form), nullptr);
   EXPECT_TRUE(previous.isNull());
 }
 
 TEST_F(DiscInfo, ShowingAnotherDiscReplacesTheWindow) {
   auto form = start({"<n>A</n>", "<n>B</n><p>"}, {{"op0", "opis"}});
-  form->ShowDiscInfo(0);
-  const QPointer<TForm5> previous = form->discInfoWindow();
-  form->ShowDiscInfo(1);
+  choose(*form, 0);
+  const QPointer<TForm5> previous = discInfo(*form);
+  choose(*form, 1);
   EXPECT_TRUE(previous.isNull());
-  ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_NE(form->discInfoWindow()->Label3, nullptr);
-  EXPECT_EQ(form->discInfoWindow()->Label2, nullptr);
+  ASSERT_NE(discInfo(*form), nullptr);
+  EXPECT_NE(discInfo(*form)->Label3, nullptr);
+  EXPECT_EQ(discInfo(*form)->Label2, nullptr);
 }
 
-TEST_F(DiscInfo, NoDiscPickedShowsNothing) {
+TEST_F(DiscInfo, NoDiscChosenShowsNothingWhenThePageShows) {
   auto form = start({"<n>A</n><p>"});
-  form->ShowDiscInfo(-1);
-  EXPECT_EQ(form->discInfoWindow(), nullptr);
-  form->ShowDiscInfo(5);
-  EXPECT_EQ(form->discInfoWindow(), nullptr);
+  Click(Find(*form, "Panel7"));  // the categories tab
+  Click(Find(*form, "Panel5"));  // back to the browse page
+  EXPECT_EQ(discInfo(*form), nullptr);
 }
 
 TEST_F(DiscInfo, EnglishTextsWithLanguageIndexZero) {
   auto form = start({"<n>A</n><p><k>Bob</k>"}, {}, 0);
   writePhoto(*form, 0, JpegBytes(50, 50));
-  form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  choose(*form, 0);
+  TForm5* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Label1->text(), QStringLiteral("Information :"));
   EXPECT_EQ(window->Label3->text(), QStringLiteral("Lend"));
@@ -287,16 +298,15 @@ TEST_F(DiscInfo, EnglishTextsWithLanguageIndexZero) {
 TEST_F(DiscInfo, PolishHintOnThePhoto) {
   auto form = start({"<n>A</n>"});
   writePhoto(*form, 0, JpegBytes(50, 50));
-  form->ShowDiscInfo(0);
-  ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_EQ(form->discInfoWindow()->Image1->toolTip(),
-            QStringLiteral("Kliknij żeby zobaczyć zdjęcie."));
+  choose(*form, 0);
+  ASSERT_NE(discInfo(*form), nullptr);
+  EXPECT_EQ(discInfo(*form)->Image1->toolTip(), QStringLiteral("Kliknij żeby zobaczyć zdjęcie."));
 }
 
 TEST_F(DiscInfo, LooksAsDesigned) {
   auto form = start({"<n>A</n><p><k>Ola</k>"}, {{"op0", "opis"}});
-  form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  choose(*form, 0);
+  TForm5* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isWindow());
   EXPECT_EQ(window->parentWidget(), form.get());
@@ -322,19 +332,17 @@ TEST_F(DiscInfo, LooksAsDesigned) {
 TEST_F(DiscInfo, StandsJustRightOfTheMainWindow) {
   auto form = start({"<n>A</n><p>"});
   form->move(100, 50);
-  form->show();
-  form->ShowDiscInfo(0);
-  ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_EQ(form->discInfoWindow()->pos(), QPoint(100 + 644 + 2, 50));
+  choose(*form, 0);
+  ASSERT_NE(discInfo(*form), nullptr);
+  EXPECT_EQ(discInfo(*form)->pos(), QPoint(100 + 644 + 2, 50));
   form->close();
 }
 
 TEST_F(DiscInfo, FollowsTheMainWindowWhenItIsDragged) {
   auto form = start({"<n>A</n><p>"});
   form->move(100, 50);
-  form->show();
-  form->ShowDiscInfo(0);
-  ASSERT_NE(form->discInfoWindow(), nullptr);
+  choose(*form, 0);
+  ASSERT_NE(discInfo(*form), nullptr);
   // Drag by the title bar: press at (10, 10), move the pointer 30 right and 20 down.
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(110, 60), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
@@ -343,13 +351,12 @@ TEST_F(DiscInfo, FollowsTheMainWindowWhenItIsDragged) {
                    Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(form->Panel1, &move);
   EXPECT_EQ(form->pos(), QPoint(130, 70));
-  EXPECT_EQ(form->discInfoWindow()->pos(), QPoint(130 + 644 + 2, 70));
+  EXPECT_EQ(discInfo(*form)->pos(), QPoint(130 + 644 + 2, 70));
   form->close();
 }
 
 TEST_F(DiscInfo, ClickOnTheWindowItsPanelOrAPlainLabelHidesIt) {
   auto form = start({"<n>A</n><p><k>Ola</k>"}, {{"op0", "opis"}});
-  form->show();
   const auto target = [](TForm5* window, int which) -> QWidget* {
     switch (which) {
       case 0:
@@ -367,33 +374,38 @@ TEST_F(DiscInfo, ClickOnTheWindowItsPanelOrAPlainLabelHidesIt) {
     }
   };
   for (int which = 0; which < 6; ++which) {
-    form->ShowDiscInfo(0);
-    TForm5* window = form->discInfoWindow();
+    choose(*form, 0);
+    TForm5* window = discInfo(*form);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
     Click(target(window, which));
     EXPECT_FALSE(window->isVisible()) << which;
     // Hidden, it still exists until it is destroyed.
-    EXPECT_EQ(form->discInfoWindow(), window) << which;
+    EXPECT_EQ(discInfo(*form), window) << which;
   }
   form->close();
 }
 
-TEST_F(DiscInfo, DestroyDiscInfoDeletesTheWindow) {
+TEST_F(DiscInfo, AnotherPageDeletesTheWindowAndTheBrowsePageShowsItAgain) {
   auto form = start({"<n>A</n><p>"});
-  form->ShowDiscInfo(0);
-  const QPointer<TForm5> window = form->discInfoWindow();
+  choose(*form, 0);
+  const QPointer<TForm5> window = discInfo(*form);
   ASSERT_FALSE(window.isNull());
-  form->DestroyDiscInfo();
-  EXPECT_EQ(form->discInfoWindow(), nullptr);
+  Click(Find(*form, "Panel7"));  // the categories tab
+  EXPECT_EQ(discInfo(*form), nullptr);
   EXPECT_TRUE(window.isNull());
-  form->DestroyDiscInfo();  // no window: nothing happens
+  Click(Find(*form, "Panel9"));  // no window: nothing happens
+  EXPECT_EQ(discInfo(*form), nullptr);
+  Click(Find(*form, "Panel5"));  // the browse tab
+  ASSERT_NE(discInfo(*form), nullptr);
+  EXPECT_TRUE(discInfo(*form)->isVisible());
+  EXPECT_NE(discInfo(*form)->Label3, nullptr);
 }
 
 TEST_F(DiscInfo, MainWindowOwnsTheWindow) {
   auto form = start({"<n>A</n><p>"});
-  form->ShowDiscInfo(0);
-  const QPointer<TForm5> window = form->discInfoWindow();
+  choose(*form, 0);
+  const QPointer<TForm5> window = discInfo(*form);
   ASSERT_FALSE(window.isNull());
   form.reset();
   EXPECT_TRUE(window.isNull());
@@ -402,9 +414,8 @@ TEST_F(DiscInfo, MainWindowOwnsTheWindow) {
 TEST_F(DiscInfo, ClickOnThePhotoOpensThePhotoViewer) {
   auto form = start({"<n>A</n>"});
   writePhoto(*form, 0, JpegBytes(4000, 1000));
-  form->show();
-  form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  choose(*form, 0);
+  TForm5* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   const QRect screen = window->screen()->geometry();
   QRect viewerGeometry;
@@ -439,9 +450,8 @@ TEST_F(DiscInfo, ClickOnThePhotoOpensThePhotoViewer) {
 
 TEST_F(DiscInfo, ClickOnTheDescriptionOpensTheDescriptionViewer) {
   auto form = start({"<n>A</n>"}, {{"op0", "pierwsza\r\ndruga"}});
-  form->show();
-  form->ShowDiscInfo(0);
-  TForm5* window = form->discInfoWindow();
+  choose(*form, 0);
+  TForm5* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   QString text;
   bool seen = false;

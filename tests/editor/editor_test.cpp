@@ -19,6 +19,7 @@
 #include "catalog/line_list_model.h"
 #include "common/file_ops.h"
 #include "shell/picture_button.h"
+#include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
@@ -86,7 +87,7 @@ TEST_F(EditorTest, AddingToAnEmptyCatalog) {
             QStringLiteral("Płyta \"Koncert\" została dodana do katalogu na pozycji 1"));
   EXPECT_EQ(dialogs.messages.back().caption, QStringLiteral("Informacja"));
   EXPECT_EQ(form->ComboBox4->count(), 1);
-  EXPECT_EQ(form->ComboBox1->count(), 1);
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->count(), 1);
   EXPECT_EQ(form->ListBox1->model()->rowCount(), 0);
   EXPECT_TRUE(form->Image6->isHidden());
   EXPECT_FALSE(form->Image7->isHidden());
