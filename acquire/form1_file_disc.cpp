@@ -18,26 +18,14 @@
 #include "shell/string_table.h"
 
 namespace spinfolio {
-namespace {
-
-// Chooses the row again that was chosen before the list was refilled, when it is still there.
-void KeepChoice(QComboBox& box, int choice) {
-  if (choice >= 0 && choice < box.count()) box.setCurrentIndex(choice);
-}
-
-}  // namespace
 
 // The views of catalog data are emptied, since the disc list changes under them.
 void TForm1::forgetShownDiscData() {
-  for (LineListModel* list : {browseContent_, searchDiscs_, searchContent_, categoryMembers_,
-                              categoryContent_, categoryDiscs_}) {
-    list->clear();
-  }
+  for (LineListModel* list : {categoryMembers_, categoryContent_, categoryDiscs_}) list->clear();
 }
 
 void TForm1::Image6Click() {
   auto confirm = [this](DiscDataEditor& editor) {
-    const int browseChoice = ComboBox1->currentIndex();
     forgetShownDiscData();
 
     BusyCursor busy;
@@ -49,7 +37,6 @@ void TForm1::Image6Click() {
     if (failure) {
       // The disc is not filed; the editor stays open with its data so the user can try again.
       context_.dialogs->showMessage(&editor, FileWriteFailure(*failure, prefs_.language));
-      KeepChoice(*ComboBox1, browseChoice);
       return false;
     }
     catalog_.replaceDiscs(std::move(discList));
@@ -64,7 +51,6 @@ void TForm1::Image6Click() {
                       .arg(catalog_.discCount()),
                   QStringLiteral("Informacja"), MessageIcon::Information, MessageButtons::Ok});
     if (ComboBox7->currentIndex() == 2) DriveTray(true, prefs_.driveRoot);
-    KeepChoice(*ComboBox1, browseChoice);
     raise();
     activateWindow();
     return true;
@@ -85,7 +71,6 @@ void TForm1::Image12Click() {
   filed.description = catalog_.catalogFolder() + DescriptionFileName(disc);
 
   auto confirm = [this, disc](DiscDataEditor& editor) {
-    const int browseChoice = ComboBox1->currentIndex();
     forgetShownDiscData();
 
     Lines discList;
@@ -93,7 +78,6 @@ void TForm1::Image12Click() {
         ChangeDisc(catalog_.location(), disc, editor.discData(), editor.picture(), discList);
     if (failure) {
       context_.dialogs->showMessage(&editor, FileWriteFailure(*failure, prefs_.language));
-      KeepChoice(*ComboBox1, browseChoice);
       return false;
     }
     catalog_.replaceDiscs(std::move(discList));
@@ -101,7 +85,6 @@ void TForm1::Image12Click() {
     ComboBox4Change();
     editor.hide();
     SaveAfterChange();
-    KeepChoice(*ComboBox1, browseChoice);
     raise();
     activateWindow();
     return true;

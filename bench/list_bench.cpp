@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <string>
 
+#include "catalog/line_list_model.h"
 #include "platform/clock.h"
 #include "platform/qt_dialogs.h"
 #include "shell/form1.h"
-#include "catalog/line_list_model.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   form.show();
   QCoreApplication::processEvents();
 
-  QListView* list = form.ListBox2;
+  QListView* list = form.findChild<QListView*>(QStringLiteral("ListBox2"));
   auto* counting = new CountingDelegate(list->itemDelegate(), &form);
   list->setItemDelegate(counting);
   auto* model = qobject_cast<spinfolio::LineListModel*>(list->model());

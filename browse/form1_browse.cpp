@@ -1,14 +1,11 @@
-// The browse page, the display options of the content lists, and what the category pages show
-// when a category is picked.
+// The display options of the content lists.
 
 #include <QAction>
 #include <QComboBox>
 #include <QListView>
 
-#include "catalog/catalog_files.h"
-#include "catalog/line_list_model.h"
-#include "common/file_ops.h"
-#include "shell/busy_cursor.h"
+#include "browse/browse_page.h"
+#include "browse/search_page.h"
 #include "shell/form1.h"
 
 namespace spinfolio {
@@ -19,20 +16,10 @@ constexpr int kPathsHidden = 2;
 
 }  // namespace
 
-void TForm1::ComboBox1Change() {
-  const int disc = ComboBox1->currentIndex();
-  if (disc < 0) return;
-  const BusyCursor busy;
-  ShowDiscInfo(disc);
-  const std::string contentFile = catalog_.catalogFolder() + ContentFileName(disc);
-  browseContent_->setLines(FileExists(contentFile) ? ReadLinesOrEmpty(contentFile) : Lines{});
-  ComboBox1->setFocus();
-}
-
 int TForm1::shownContentList() const {
-  if (Panel14->isVisibleTo(this)) return 0;
+  if (browsePage_->isVisibleTo(this)) return 0;
   if (Panel15->isVisibleTo(this)) return 1;
-  if (Panel16->isVisibleTo(this)) return 2;
+  if (searchPage_->isVisibleTo(this)) return 2;
   return 3;
 }
 
@@ -59,7 +46,8 @@ void TForm1::Tylkonazwapliku1Click() {
 }
 
 QListView* TForm1::contentListView(int list) const {
-  QListView* const lists[] = {ListBox2, ListBox6, ListBox4, ListBox1};
+  QListView* const lists[] = {browsePage_->contentList(), ListBox6, searchPage_->contentList(),
+                              ListBox1};
   return lists[list];
 }
 

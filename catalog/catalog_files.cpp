@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "common/file_ops.h"
+
 namespace spinfolio {
 
 CatalogLists ReadCatalogLists(const std::string& catalogFolder) {
@@ -15,6 +17,12 @@ int MappedDisc(const Lines& map, int row) {
   int disc = -1;
   const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), disc);
   return error == std::errc{} && end == line.data() + line.size() ? disc : -1;
+}
+
+Lines ReadContentList(const std::string& catalogFolder, int disc) {
+  // Only a regular file is read: anything else in its place reads as no list.
+  const std::string file = catalogFolder + ContentFileName(disc);
+  return FileExists(file) ? ReadLinesOrEmpty(file) : Lines{};
 }
 
 }  // namespace spinfolio

@@ -18,4 +18,8 @@ CatalogLists ReadCatalogLists(const std::string& catalogFolder);
 /// a line, in decimal); -1 when the line is missing or holds no such number.
 int MappedDisc(const Lines& map, int row);
 
+/// The content list of the disc (its "cd<N>" file in the catalog folder); no lines when the file
+/// is missing or cannot be read.
+Lines ReadContentList(const std::string& catalogFolder, int disc);
+
 }  // namespace spinfolio

@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QScreen>
 
+#include "browse/browse_page.h"
 #include "catalog/archive_binding.h"
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_messages.h"
@@ -102,7 +103,6 @@ TForm1::StartResult TForm1::FormCreate() {
     }
   }
 
-  searchDisc_ = -1;
   categoryDisc_ = -1;
   if (closeRequested_) {
     FormClose();
@@ -207,14 +207,10 @@ void TForm1::LoadCatalogLists() {
   catalog_.reload();
   categoryDiscs_->clear();
   // Filled drop-downs start with nothing chosen.
-  for (QComboBox* box : {ComboBox1, ComboBox2, ComboBox4}) box->setCurrentIndex(-1);
+  for (QComboBox* box : {ComboBox2, ComboBox4}) box->setCurrentIndex(-1);
 
   pendingContent_->clear();
-  Edit3->clear();
-  for (LineListModel* list :
-       {browseContent_, searchDiscs_, searchContent_, categoryMembers_, categoryContent_}) {
-    list->clear();
-  }
+  for (LineListModel* list : {categoryMembers_, categoryContent_}) list->clear();
 }
 
 ExitSettings TForm1::exitSettings() const {
@@ -244,7 +240,7 @@ void TForm1::FormClose() {
   if (closed_) return;
   closed_ = true;
   writeExitSettings();
-  DestroyDiscInfo();
+  browsePage_->closeDiscInfo();
   hide();
   // A catalog that was not unpacked whole holds less than its archive: unchanged, it is just
   // removed. A closing save removes the folders itself; when it is refused, could not run or

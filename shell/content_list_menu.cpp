@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QListView>
 
-#include "shell/menus.h"
+#include "shell/context_menus.h"
 #include "shell/preferences.h"
 #include "shell/string_table.h"
 

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "browse/browse_page.h"
+#include "browse/search_page.h"
 #include "catalog/line_list_model.h"
 #include "resources/pictures.h"
 #include "shell/frameless_window.h"
@@ -78,9 +80,6 @@ void TForm1::buildModels() {
   const auto model = [this] { return new LineListModel(this); };
   categoryDiscs_ = model();
   pendingContent_ = model();
-  browseContent_ = model();
-  searchDiscs_ = model();
-  searchContent_ = model();
   categoryMembers_ = model();
   categoryContent_ = model();
 }
@@ -105,7 +104,7 @@ void TForm1::buildTitleBar() {
   Image48 = TitleButton(Panel1, "Image48", 599, "ID_MIN2", "ID_MIN1");
   Image1 = TitleButton(Panel1, "Image1", 623, "ID_CLS2", "ID_CLS1");
   // The window is dragged by its title bar; the disc information window keeps beside it.
-  DragBy(this, {Panel1, Image3, Label2}, [this] { placeDiscInfo(); });
+  DragBy(this, {Panel1, Image3, Label2}, [this] { browsePage_->placeDiscInfo(); });
 }
 
 void TForm1::buildTabs() {
@@ -151,7 +150,8 @@ void TForm1::dressWindow() {
     inactive[i]->lower();
   }
 
-  for (QWidget* page : {Panel14, Panel15, Panel16, Panel17, Panel18}) {
+  for (QWidget* page :
+       std::initializer_list<QWidget*>{browsePage_, Panel15, searchPage_, Panel17, Panel18}) {
     page->setGeometry(kPageLeft, kPageTop, kPageWidth, kPageHeight);
     page->setMask(PageRegion(page->size()));
   }
@@ -166,8 +166,10 @@ void TForm1::dressWindow() {
 
   browseCarryOver_ = true;
   for (TabLook* tab : active) tab->hide();
-  for (QWidget* page : {Panel15, Panel16, Panel17, Panel18}) page->hide();
-  Panel14->show();
+  for (QWidget* page : std::initializer_list<QWidget*>{Panel15, searchPage_, Panel17, Panel18}) {
+    page->hide();
+  }
+  browsePage_->show();
   Panel4->show();
   Panel5->hide();
   for (TabLook* tab : {Panel7, Panel9, Panel11, Panel13}) tab->show();
@@ -191,7 +193,6 @@ void TForm1::connectHandlers() {
   connect(Image1, &PictureButton::clicked, this, &TForm1::Image1Click);
   connect(Image2, &PictureButton::clicked, this, &TForm1::Image2Click);
   connect(Image48, &PictureButton::clicked, this, &TForm1::Image48Click);
-  connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
   connect(ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
   connect(ListBox5, &QListView::clicked, this, &TForm1::ListBox5Click);
   connect(ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
@@ -200,9 +201,7 @@ void TForm1::connectHandlers() {
   connect(ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
   connect(ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Change);
   connect(CheckBox7, &QCheckBox::clicked, this, &TForm1::CheckBox7Click);
-  connect(ListBox2, &QListView::doubleClicked, this, &TForm1::ListBox2DblClick);
   connect(ListBox6, &QListView::doubleClicked, this, &TForm1::ListBox6DblClick);
-  connect(ListBox4, &QListView::doubleClicked, this, &TForm1::ListBox4DblClick);
   connect(ListBox1, &QListView::doubleClicked, this, &TForm1::ListBox1DblClick);
   connect(ToolButton4, &QToolButton::clicked, this, &TForm1::ToolButton4Click);
   connect(ToolButton5, &QToolButton::clicked, this, &TForm1::ToolButton5Click);
@@ -215,7 +214,8 @@ void TForm1::connectHandlers() {
   connect(BitBtn9, &QPushButton::clicked, this, &TForm1::BitBtn9Click);
   // Whatever a page changes in the catalog folder, the archive receives as the options say.
   connect(&catalog_, &OpenCatalog::changed, this, &TForm1::SaveAfterChange);
-  connectSearchHandlers();
+  connect(browsePage_, &BrowsePage::fileInfoRequested, this, &TForm1::ShowFileInfo);
+  connect(searchPage_, &SearchPage::fileInfoRequested, this, &TForm1::ShowFileInfo);
   connectCategoryHandlers();
   connect(Image4, &PictureButton::clicked, this, &TForm1::Image4Click);
   connect(Image6, &PictureButton::clicked, this, &TForm1::Image6Click);

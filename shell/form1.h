@@ -31,13 +31,14 @@ class QToolButton;
 
 namespace spinfolio {
 
+class BrowsePage;
 class Clock;
 class Dialogs;
 class LineListModel;
 class PictureButton;
 class RadioGroup;
+class SearchPage;
 class TabLook;
-class DiscInfoWindow;
 enum class CategoryMove;
 
 /// What the main window needs from its surroundings; tests replace every part.
@@ -107,16 +108,8 @@ class TForm1 final : public QWidget {
   void Image2Click();
   void Image48Click();
 
-  // The disc information window beside the main window.
-  void ShowDiscInfo(int disc);
-  void DestroyDiscInfo();
-  DiscInfoWindow* discInfoWindow() const { return discInfo_; }
-
   // The file information window of a content entry.
-  void ShowFileInfo(const std::string& entry, int disc);
-  void ListBox2DblClick();
   void ListBox6DblClick();
-  void ListBox4DblClick();
   void ListBox1DblClick();
 
   // Display options of the content lists.
@@ -146,13 +139,6 @@ class TForm1 final : public QWidget {
   void Inne1Click();
   void BitBtn9Click();
 
-  // Searching the catalog.
-  void BitBtn12Click();
-  void Edit3Change();
-  /// A character typed in the query box; a carriage return (13) runs the search.
-  void Edit3KeyPress(char key);
-  void ListBox3Click();
-
   // Categories.
   void BitBtn8Click();
   void Dodajnowkategori1Click();
@@ -164,7 +150,6 @@ class TForm1 final : public QWidget {
   const Lines& categoryMemberMap() const { return catalog_.memberMap(); }
 
   // What the pages refresh when they show.
-  void ComboBox1Change();
   void ComboBox2Change();
   void ListBox5Click();
   void ComboBox4Change();
@@ -181,19 +166,18 @@ class TForm1 final : public QWidget {
   const DisplayFlags& displayFlags() const { return prefs_.displayFlags; }
   const ReadFilter& readFilter() const { return prefs_.readFilter; }
   bool reduceFonts() const { return prefs_.reduceFonts; }
-  int searchDisc() const { return searchDisc_; }
   int categoryDisc() const { return categoryDisc_; }
   bool browseCarryOver() const { return browseCarryOver_; }
   /// The background option is shown, enabled and ticked: the windows ask for their pictures.
   bool backgroundsOn() const;
-  /// The last search query, lower-cased, in the catalog's code page; empty before a search.
-  const std::string& searchQuery() const { return catalog_.searchQuery(); }
-  /// Line i: the disc index of row i of the search results, in decimal.
-  const Lines& searchResultMap() const { return catalog_.searchResultMap(); }
   /// The filters of the archive file dialogs ("description|patterns" pairs), in the language
   /// the window speaks.
   const QString& archiveSaveFilter() const { return archiveSaveFilter_; }
   const QString& archiveOpenFilter() const { return archiveOpenFilter_; }
+
+ public Q_SLOTS:
+  /// Opens the file information window of a content entry of the disc (-1: no disc block).
+  void ShowFileInfo(const std::string& entry, int disc);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -204,9 +188,7 @@ class TForm1 final : public QWidget {
   void buildTitleBar();
   void buildTabs();
   void buildPages();
-  void buildBrowsePage();
   void buildCategoriesPage();
-  void buildSearchPage();
   void buildManagementPage();
   void buildDiscView();
   void buildCategoryView();
@@ -214,9 +196,6 @@ class TForm1 final : public QWidget {
   void buildMenus();
   void dressWindow();
   void connectHandlers();
-  void connectSearchHandlers();
-  /// An information box of the search page with the numbered text.
-  void showSearchMessage(int polishId);
   void connectCategoryHandlers();
   void showTexts(int languageIndex);
   void attachPainters();
@@ -232,8 +211,6 @@ class TForm1 final : public QWidget {
   void showCategoryLines(const Lines& categories, int browsePick);
   void moveCategory(CategoryMove move);
 
-  /// Keeps the disc information window beside the main window: same top, 2 pixels right of it.
-  void placeDiscInfo();
 
   // Start-up and shut-down helpers.
   void applyStartupSettings(const StartupSettings& settings, bool backdropPresent);
@@ -265,11 +242,9 @@ class TForm1 final : public QWidget {
   std::string knownArchivePath_;
   ArchiveStamp knownArchive_;
   QString titleBase_;
-  int searchDisc_ = -1;
   int categoryDisc_ = -1;
   Page currentPage_ = Page::Browse;
   bool browseCarryOver_ = true;
-  DiscInfoWindow* discInfo_ = nullptr;  // owned by Qt's parent-child ownership while it exists
   QString archiveSaveFilter_;
   QString archiveOpenFilter_;
 
@@ -281,11 +256,12 @@ class TForm1 final : public QWidget {
   // The lists of raw catalog lines behind the list controls.
   LineListModel* categoryDiscs_;    // CheckListBox1
   LineListModel* pendingContent_;   // ListBox1
-  LineListModel* browseContent_;    // ListBox2
-  LineListModel* searchDiscs_;      // ListBox3
-  LineListModel* searchContent_;    // ListBox4
   LineListModel* categoryMembers_;  // ListBox5
   LineListModel* categoryContent_;  // ListBox6
+
+  // Pages of their own, owned by Qt's parent-child ownership.
+  BrowsePage* browsePage_;  // Panel14
+  SearchPage* searchPage_;  // Panel16
 
  public:
   // Controls, named as the program names them (also their objectName). Qt's parent-child
@@ -322,27 +298,15 @@ class TForm1 final : public QWidget {
   QLabel* Label13;
 
   // Pages and their backgrounds.
-  QWidget* Panel14;  // browse
   QWidget* Panel15;  // categories
-  QWidget* Panel16;  // search
   QWidget* Panel17;  // management
   QWidget* Panel18;  // options
   QWidget* Panel19;  // management: disc view
   QWidget* Panel20;  // management: category view
   QLabel* Image8;
-  QLabel* Image9;
   QLabel* Image51;
   QLabel* Image52;
-  QLabel* Image53;
   QLabel* Image54;
-
-  // Browse page.
-  QGroupBox* GroupBox5;
-  QLabel* Label18;
-  QComboBox* ComboBox1;
-  QGroupBox* GroupBox6;
-  QLabel* Label19;
-  QListView* ListBox2;
 
   // Categories page.
   QGroupBox* GroupBox4;
@@ -354,21 +318,6 @@ class TForm1 final : public QWidget {
   QGroupBox* GroupBox3;
   QLabel* Label24;
   QListView* ListBox6;
-
-  // Search page.
-  QGroupBox* GroupBox9;
-  QLabel* Label20;
-  QLineEdit* Edit3;
-  QCheckBox* CheckBox1;
-  QCheckBox* CheckBox2;
-  QCheckBox* CheckBox3;
-  QPushButton* BitBtn12;
-  QGroupBox* GroupBox8;
-  QLabel* Label21;
-  QListView* ListBox3;
-  QGroupBox* GroupBox7;
-  QLabel* Label28;
-  QListView* ListBox4;
 
   // Management page.
   QToolBar* ToolBar1;
@@ -460,12 +409,8 @@ class TForm1 final : public QWidget {
   QAction* Napdysieciowe1;
   QAction* RAMdyski1;
   QAction* Inne1;
-  QMenu* PopupMenu6;  // search results
-  QAction* Eksportujwynikiwyszukiwaniadohtml1;
   QMenu* PopupMenu7;  // discs of a category
   QAction* Eksportujpytyzkategoriidoplikwhtml1;
-  QMenu* PopupMenu8;  // the whole catalog
-  QAction* Eksportujzawartocaegokatalogudoplikwhtml1;
 };
 
 }  // namespace spinfolio

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "browse/browse_page.h"
+#include "browse/search_page.h"
 #include "catalog/settings.h"
 #include "shell/form1.h"
 #include "shell/picture_button.h"
@@ -67,16 +69,9 @@ void TForm1::showTexts(int languageIndex) {
   caption({Label12, Label13}, 105);
   hint(ToolButton1, 106);
   hint(ToolButton2, 107);
-  caption({GroupBox5, Label18}, 108);
-  caption({GroupBox6, Label19, GroupBox3, Label24, GroupBox7, Label28}, 109);
+  caption({GroupBox3, Label24}, 109);
   caption({GroupBox4, Label22}, 110);
   caption({GroupBox2, Label23}, 111);
-  caption({GroupBox9, Label20}, 113);
-  caption({BitBtn12}, 114);
-  caption({CheckBox1}, 115);
-  caption({CheckBox2}, 116);
-  caption({CheckBox3}, 117);
-  caption({GroupBox8, Label21}, 118);
   caption({RadioButton3}, 119);
   hint(Image4, 120);
   hint(Image6, 121);
@@ -116,8 +111,6 @@ void TForm1::showTexts(int languageIndex) {
   menu(Wywietlrozmiaryplikw1, 168);
   menu(Tylkonazwapliku1, 169);
   menu(Eksportujzawartopytydoplikuhtml1, 171);
-  menu(Eksportujzawartocaegokatalogudoplikwhtml1, 172);
-  menu(Eksportujwynikiwyszukiwaniadohtml1, 173);
   menu(Eksportujpytyzkategoriidoplikwhtml1, 174);
   hint(Image2, 175);
   hint(Image48, 176);
@@ -155,6 +148,9 @@ void TForm1::showTexts(int languageIndex) {
       "*.sfz;data1.z;data2.z",
       "Program archive (*.sfa)|*.sfa|Older program archive (*.sfz,data1.z,data2.z)|"
       "*.sfz;data1.z;data2.z");
+
+  browsePage_->showTexts(LanguageOf(languageIndex));
+  searchPage_->showTexts(LanguageOf(languageIndex));
 }
 
 }  // namespace spinfolio

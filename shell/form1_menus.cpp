@@ -6,6 +6,8 @@
 #include <QListView>
 #include <QMenu>
 
+#include "browse/browse_page.h"
+#include "browse/search_page.h"
 #include "resources/pictures.h"
 #include "shell/form1.h"
 
@@ -65,7 +67,10 @@ void TForm1::buildMenus() {
       Item(PopupMenu2, "Przesuzaznaczoneplikiopozycjwd1", 13, QKeySequence(Qt::CTRL | Qt::Key_W));
   PopupMenu2->addSeparator();
   Eksportujzawartopytydoplikuhtml1 = Item(PopupMenu2, "Eksportujzawartopytydoplikuhtml1", 20);
-  for (QWidget* list : {ListBox2, ListBox6, ListBox4, ListBox1}) Attach(list, PopupMenu2);
+  for (QWidget* list :
+       {browsePage_->contentList(), ListBox6, searchPage_->contentList(), ListBox1}) {
+    Attach(list, PopupMenu2);
+  }
   connect(PopupMenu2, &QMenu::aboutToShow, this, &TForm1::PopupMenu2Popup);
   connect(Wywietlrozmiaryplikw1, &QAction::triggered, this, &TForm1::Wywietlrozmiaryplikw1Click);
   connect(Tylkonazwapliku1, &QAction::triggered, this, &TForm1::Tylkonazwapliku1Click);
@@ -88,17 +93,9 @@ void TForm1::buildMenus() {
   Inne1 = kind("Inne1", "Inne");
   Attach(ComboBox5, PopupMenu3);
 
-  PopupMenu6 = Menu(this, "PopupMenu6");
-  Eksportujwynikiwyszukiwaniadohtml1 = Item(PopupMenu6, "Eksportujwynikiwyszukiwaniadohtml1", 20);
-  Attach(ListBox3, PopupMenu6);
   PopupMenu7 = Menu(this, "PopupMenu7");
   Eksportujpytyzkategoriidoplikwhtml1 = Item(PopupMenu7, "Eksportujpytyzkategoriidoplikwhtml1", 20);
   Attach(ListBox5, PopupMenu7);
-  PopupMenu8 = Menu(this, "PopupMenu8");
-  Eksportujzawartocaegokatalogudoplikwhtml1 =
-      Item(PopupMenu8, "Eksportujzawartocaegokatalogudoplikwhtml1", 20);
-  Attach(ComboBox1, PopupMenu8);
-  Attach(GroupBox5, PopupMenu8);
 }
 
 }  // namespace spinfolio

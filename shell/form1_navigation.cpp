@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "browse/browse_page.h"
+#include "browse/search_page.h"
 #include "shell/about_box.h"
 #include "shell/form1.h"
 #include "shell/tab_look.h"
@@ -19,9 +21,9 @@ void TForm1::ShowPage(Page page) {
     TabLook* inactive;
     QWidget* panel;
   };
-  const PageParts pages[] = {{Page::Browse, Panel4, Panel5, Panel14},
+  const PageParts pages[] = {{Page::Browse, Panel4, Panel5, browsePage_},
                              {Page::Categories, Panel6, Panel7, Panel15},
-                             {Page::Search, Panel8, Panel9, Panel16},
+                             {Page::Search, Panel8, Panel9, searchPage_},
                              {Page::Management, Panel10, Panel11, Panel17},
                              {Page::Options, Panel12, Panel13, Panel18}};
   for (const PageParts& parts : pages) {
@@ -32,11 +34,10 @@ void TForm1::ShowPage(Page page) {
   }
   currentPage_ = page;
 
-  if (page == Page::Browse && ComboBox1->currentIndex() >= 0) {
-    ShowDiscInfo(ComboBox1->currentIndex());
-    if (ListBox2->model()->rowCount() == 0) ComboBox1Change();
+  if (page == Page::Browse) {
+    browsePage_->pageShown();
   } else {
-    DestroyDiscInfo();
+    browsePage_->closeDiscInfo();
   }
 
   if (page == Page::Browse || page == Page::Categories) browseCarryOver_ = true;
@@ -55,7 +56,7 @@ void TForm1::ShowPage(Page page) {
   if (page == Page::Management) {
     if (browseCarryOver_) {
       // Setting the choices runs no change handler.
-      if (ComboBox1->currentIndex() >= 0) ComboBox4->setCurrentIndex(ComboBox1->currentIndex());
+      if (browsePage_->chosenDisc() >= 0) ComboBox4->setCurrentIndex(browsePage_->chosenDisc());
       if (ComboBox2->currentIndex() >= 0) {
         ListBox7->setCurrentIndex(ListBox7->model()->index(ComboBox2->currentIndex(), 0));
       }

@@ -11,7 +11,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "browse/browse_page.h"
 #include "browse/list_colours.h"
+#include "browse/search_page.h"
 #include "catalog/line_list_model.h"
 #include "resources/pictures.h"
 #include "shell/form1.h"
@@ -24,32 +26,17 @@
 namespace spinfolio {
 
 void TForm1::buildPages() {
-  Panel14 = MakePage(this, "Panel14", "Image9");
+  browsePage_ = new BrowsePage(catalog_, prefs_, this);
   Panel15 = MakePage(this, "Panel15", "Image54");
-  Panel16 = MakePage(this, "Panel16", "Image53");
+  searchPage_ = new SearchPage(catalog_, prefs_, *context_.dialogs, this);
   Panel17 = MakePage(this, "Panel17", "Image51");
   Panel18 = MakePage(this, "Panel18", "Image8");
-  Image9 = Panel14->findChild<QLabel*>(QStringLiteral("Image9"));
   Image54 = Panel15->findChild<QLabel*>(QStringLiteral("Image54"));
-  Image53 = Panel16->findChild<QLabel*>(QStringLiteral("Image53"));
   Image51 = Panel17->findChild<QLabel*>(QStringLiteral("Image51"));
   Image8 = Panel18->findChild<QLabel*>(QStringLiteral("Image8"));
-  buildBrowsePage();
   buildCategoriesPage();
-  buildSearchPage();
   buildManagementPage();
   buildOptionsPage();
-}
-
-void TForm1::buildBrowsePage() {
-  GroupBox5 = Group(Panel14, "GroupBox5", {8, 6, 626, 56});
-  Label18 = CaptionTwin(Panel14, "Label18", GroupBox5);
-  ComboBox1 = Chooser(GroupBox5, "ComboBox1", &catalog_.discs(), {10, 22, 606, 24}, kDiscListColour,
-                      kDiscListFontColour, "Verdana");
-  GroupBox6 = Group(Panel14, "GroupBox6", {8, 68, 626, 313});
-  Label19 = CaptionTwin(Panel14, "Label19", GroupBox6);
-  ListBox2 = List(GroupBox6, "ListBox2", browseContent_, {10, 22, 606, 281}, true,
-                  kContentListColour, kContentListFontColour, "Verdana");
 }
 
 void TForm1::buildCategoriesPage() {
@@ -64,30 +51,6 @@ void TForm1::buildCategoriesPage() {
   GroupBox3 = Group(Panel15, "GroupBox3", {260, 68, 374, 313});
   Label24 = CaptionTwin(Panel15, "Label24", GroupBox3);
   ListBox6 = List(GroupBox3, "ListBox6", categoryContent_, {10, 22, 354, 281}, true,
-                  kContentListColour, kContentListFontColour, "Arial");
-}
-
-void TForm1::buildSearchPage() {
-  GroupBox9 = Group(Panel16, "GroupBox9", {8, 6, 626, 78});
-  Label20 = CaptionTwin(Panel16, "Label20", GroupBox9);
-  Edit3 = Named(new QLineEdit(GroupBox9), "Edit3");
-  Edit3->setGeometry(10, 22, 470, 24);
-  Edit3->setToolTip(QStringLiteral("Tutaj wpisz tekst do znalezienia w katalogu"));
-  BitBtn12 = Button(GroupBox9, "BitBtn12", {490, 21, 126, 26});
-  BitBtn12->setIcon(QIcon(IconStripIcon(20)));
-  BitBtn12->setEnabled(false);
-  CheckBox1 = Check(GroupBox9, "CheckBox1", {10, 52, 150, 20});
-  CheckBox2 = Check(GroupBox9, "CheckBox2", {170, 52, 150, 20});
-  CheckBox3 = Check(GroupBox9, "CheckBox3", {330, 52, 150, 20});
-  CheckBox1->setChecked(true);
-  CheckBox2->setChecked(true);
-  GroupBox8 = Group(Panel16, "GroupBox8", {8, 90, 246, 291});
-  Label21 = CaptionTwin(Panel16, "Label21", GroupBox8);
-  ListBox3 = List(GroupBox8, "ListBox3", searchDiscs_, {10, 22, 226, 259}, false, kDiscListColour,
-                  kDiscListFontColour, "Arial");
-  GroupBox7 = Group(Panel16, "GroupBox7", {260, 90, 374, 291});
-  Label28 = CaptionTwin(Panel16, "Label28", GroupBox7);
-  ListBox4 = List(GroupBox7, "ListBox4", searchContent_, {10, 22, 354, 259}, true,
                   kContentListColour, kContentListFontColour, "Arial");
 }
 

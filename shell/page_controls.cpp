@@ -68,6 +68,11 @@ QLabel* CaptionTwin(QWidget* parent, const char* name, const QGroupBox* group) {
   return label;
 }
 
+void ShowCaption(QGroupBox& group, QLabel& twin, const QString& text) {
+  group.setTitle(text);
+  twin.setText(text);
+}
+
 QListView* List(QWidget* parent, const char* name, QAbstractItemModel* model, const QRect& geometry,
                 bool multiSelect, const QColor& background, const QColor& text, const char* face) {
   auto* list = Named(new QListView(parent), name);

@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QListView;
 class QPushButton;
+class QString;
 class QWidget;
 
 namespace spinfolio {
@@ -27,6 +28,8 @@ QLabel* DressAsPage(QWidget& page, const char* name, const char* background);
 QGroupBox* Group(QWidget* parent, const char* name, const QRect& geometry);
 /// The label that stands for a group's caption when a background picture lies behind the page.
 QLabel* CaptionTwin(QWidget* parent, const char* name, const QGroupBox* group);
+/// Gives a group and the label that stands for its caption the same text.
+void ShowCaption(QGroupBox& group, QLabel& twin, const QString& text);
 /// A list of catalog lines, 17-pixel rows, opening its context menu on request.
 QListView* List(QWidget* parent, const char* name, QAbstractItemModel* model, const QRect& geometry,
                 bool multiSelect, const QColor& background, const QColor& text, const char* face);

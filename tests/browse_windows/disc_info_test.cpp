@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "browse/browse_page.h"
 #include "browse/disc_info_window.h"
 #include "browse/viewers.h"
 #include "tests/support/ui_input.h"
@@ -67,7 +68,17 @@ class DiscInfo : public StartupFixture {
     provideCatalog(files);
     auto form = makeForm();
     EXPECT_EQ(form->FormCreate(), StartResult::Run);
+    form->show();
     return form;
+  }
+
+  /// Chooses the disc on the browse page, as the user does.
+  static void choose(const TForm1& form, int disc) {
+    ChooseRow(*Find<QComboBox>(form, "ComboBox1"), disc);
+  }
+
+  static DiscInfoWindow* discInfo(const TForm1& form) {
+    return Find<BrowsePage>(form, "Panel14")->discInfoWindow();
   }
 
   static void writePhoto(const TForm1& form, int disc, const std::string& bytes) {
@@ -77,8 +88,8 @@ class DiscInfo : public StartupFixture {
 
 TEST_F(DiscInfo, LentDiscWithBorrowerShowsTheLentLinesInPolish) {
   auto form = start({"<m><n>Koncert</n><p><k>sąsiad</k>"});
-  form->ShowDiscInfo(0);
-  DiscInfoWindow* window = form->discInfoWindow();
+  choose(*form, 0);
+  DiscInfoWindow* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(Find<QLabel>(*window, "Label1")->text(), QStringLiteral("Informacje o płycie :"));
@@ -98,8 +109,8 @@ TEST_F(DiscInfo, LentDiscWithBorrowerShowsTheLentLinesInPolish) {
 
 TEST_F(DiscInfo, LentDiscWithoutBorrowerShowsOnlyTheLentHeading) {
   auto form = start({"<m><n>Koncert</n><p>"});
-  form->ShowDiscInfo(0);
-  DiscInfoWindow* window = form->discInfoWindow();
+  choose(*form, 0);
+  DiscInfoWindow* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   ASSERT_FALSE(Lacks(*window, "Label3"));
   EXPECT_EQ(Find<QLabel>(*window, "Label3")->text(), QStringLiteral("Płyta pożyczona"));
@@ -113,8 +124,8 @@ TEST_F(DiscInfo, LentDiscWithoutBorrowerShowsOnlyTheLentHeading) {
 
 TEST_F(DiscInfo, DescriptionOnlyMakesTheWindow218High) {
   auto form = start({"<n>Zdjęcia</n>"}, {{"op0", "Wakacje nad morzem\r\nŁódź, źdźbło\r\n"}});
-  form->ShowDiscInfo(0);
-  DiscInfoWindow* window = form->discInfoWindow();
+  choose(*form, 0);
+  DiscInfoWindow* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->size(), QSize(186, 218));
   EXPECT_EQ(Find<QLabel>(*window, "Label1")->geometry(), QRect(8, 8, 169, 16));
@@ -132,23 +143,23 @@ TEST_F(DiscInfo, DescriptionOnlyMakesTheWindow218High) {
 
 TEST_F(DiscInfo, EmptyDescriptionFileStillMakesTheBlock) {
   auto form = start({"<n>A</n>"}, {{"op0", ""}});
-  form->ShowDiscInfo(0);
-  ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_EQ(form->discInfoWindow()->height(), 218);
+  choose(*form, 0);
+  ASSERT_NE(discInfo(*form), nullptr);
+  EXPECT_EQ(discInfo(*form)->height(), 218);
 }
 
 TEST_F(DiscInfo, DescriptionIsShownAsPlainText) {
   auto form = start({"<n>A</n>"}, {{"op0", "<b>bold</b> & <i>not</i>\r\n"}});
-  form->ShowDiscInfo(0);
-  ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_EQ(Find<QLabel>(*form->discInfoWindow(), "Label2")->textFormat(), Qt::PlainText);
+  choose(*form, 0);
+  ASSERT_NE(discInfo(*form), nullptr);
+  EXPECT_EQ(Find<QLabel>(*discInfo(*form), "Label2")->textFormat(), Qt::PlainText);
 }
 
 TEST_F(DiscInfo, AllThreeBlocksStackPhotoDescriptionLent) {
   auto form = start({"<n>A</n><p><k>Ola</k>"}, {{"op0", "opis"}});
   writePhoto(*form, 0, JpegBytes(300, 300));
-  form->ShowDiscInfo(0);
-  DiscInfoWindow* window = form->discInfoWindow();
+  choose(*form, 0);
+  DiscInfoWindow* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   ASSERT_FALSE(Lacks(*window, "Image1"));
   ASSERT_FALSE(Lacks(*window, "Label2"));
@@ -164,8 +175,8 @@ TEST_F(DiscInfo, AllThreeBlocksStackPhotoDescriptionLent) {
 TEST_F(DiscInfo, PhotoAndLentWithoutDescription) {
   auto form = start({"<n>A</n><p>"});
   writePhoto(*form, 0, JpegBytes(200, 100));
-  form->ShowDiscInfo(0);
-  DiscInfoWindow* window = form->discInfoWindow();
+  choose(*form, 0);
+  DiscInfoWindow* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   ASSERT_FALSE(Lacks(*window, "Image1"));
   EXPECT_EQ(Find<QLabel>(*window, "Image1")->geometry(), QRect(8, 32, 169, 169));
@@ -177,18 +188,18 @@ TEST_F(DiscInfo, PhotoAndLentWithoutDescription) {
 TEST_F(DiscInfo, PhotoOnly) {
   auto form = start({"<n>A</n>"});
   writePhoto(*form, 0, JpegBytes(120, 80));
-  form->ShowDiscInfo(0);
-  ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_EQ(form->discInfoWindow()->height(), 32 + 169 + 8 + 9);
-  EXPECT_TRUE(Lacks(*form->discInfoWindow(), "Label2"));
-  EXPECT_TRUE(Lacks(*form->discInfoWindow(), "Label3"));
+  choose(*form, 0);
+  ASSERT_NE(discInfo(*form), nullptr);
+  EXPECT_EQ(discInfo(*form)->height(), 32 + 169 + 8 + 9);
+  EXPECT_TRUE(Lacks(*discInfo(*form), "Label2"));
+  EXPECT_TRUE(Lacks(*discInfo(*form), "Label3"));
 }
 
 TEST_F(DiscInfo, LargePhotoIsScaledToFitItsBoxKeepingItsProportions) {
   auto form = start({"<n>A</n>"});
   writePhoto(*form, 0, JpegBytes(400, 200));
-  form->ShowDiscInfo(0);
-  DiscInfoWindow* window = form->discInfoWindow();
+  choose(*form, 0);
+  DiscInfoWindow* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   ASSERT_FALSE(Lacks(*window, "Image1"));
   const QPixmap photo = Find<QLabel>(*window, "Image1")->pixmap();
@@ -204,17 +215,17 @@ TEST_F(DiscInfo, LargePhotoIsScaledToFitItsBoxKeepingItsProportions) {
 TEST_F(DiscInfo, SmallPhotoIsNotEnlarged) {
   auto form = start({"<n>A</n>"});
   writePhoto(*form, 0, JpegBytes(100, 60));
-  form->ShowDiscInfo(0);
-  ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_EQ(Find<QLabel>(*form->discInfoWindow(), "Image1")->pixmap().deviceIndependentSize(),
+  choose(*form, 0);
+  ASSERT_NE(discInfo(*form), nullptr);
+  EXPECT_EQ(Find<QLabel>(*discInfo(*form), "Image1")->pixmap().deviceIndependentSize(),
             QSizeF(100, 60));
 }
 
 TEST_F(DiscInfo, PhotoThatIsNotAJpegIsLeftOutWithoutABox) {
   auto form = start({"<n>A</n>"}, {{"op0", "opis"}});
   writePhoto(*form, 0, "not a jpeg at all");
-  form->ShowDiscInfo(0);
-  DiscInfoWindow* window = form->discInfoWindow();
+  choose(*form, 0);
+  DiscInfoWindow* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(Lacks(*window, "Image1"));
   ASSERT_FALSE(Lacks(*window, "Label2"));
@@ -229,45 +240,44 @@ TEST_F(DiscInfo, PhotoThatIsNotAJpegIsLeftOutWithoutABox) {
 TEST_F(DiscInfo, DiscWithOnlyAnUnreadablePhotoGetsNoWindow) {
   auto form = start({"<n>A</n>"});
   writePhoto(*form, 0, std::string("\xFF\xD8\xFF\xE0 broken", 11));
-  form->ShowDiscInfo(0);
-  EXPECT_EQ(form->discInfoWindow(), nullptr);
+  choose(*form, 0);
+  EXPECT_EQ(discInfo(*form), nullptr);
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(DiscInfo, DiscWithNothingRemovesThePreviousWindowAndShowsNone) {
   auto form = start({"<n>A</n>", "<n>B</n>"}, {{"op0", "opis"}});
-  form->ShowDiscInfo(0);
-  const QPointer<DiscInfoWindow> previous = form->discInfoWindow();
+  choose(*form, 0);
+  const QPointer<DiscInfoWindow> previous = discInfo(*form);
   ASSERT_FALSE(previous.isNull());
-  form->ShowDiscInfo(1);
-  EXPECT_EQ(form->discInfoWindow(), nullptr);
+  choose(*form, 1);
+  EXPECT_EQ(discInfo(*form), nullptr);
   EXPECT_TRUE(previous.isNull());
 }
 
 TEST_F(DiscInfo, ShowingAnotherDiscReplacesTheWindow) {
   auto form = start({"<n>A</n>", "<n>B</n><p>"}, {{"op0", "opis"}});
-  form->ShowDiscInfo(0);
-  const QPointer<DiscInfoWindow> previous = form->discInfoWindow();
-  form->ShowDiscInfo(1);
+  choose(*form, 0);
+  const QPointer<DiscInfoWindow> previous = discInfo(*form);
+  choose(*form, 1);
   EXPECT_TRUE(previous.isNull());
-  ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_FALSE(Lacks(*form->discInfoWindow(), "Label3"));
-  EXPECT_TRUE(Lacks(*form->discInfoWindow(), "Label2"));
+  ASSERT_NE(discInfo(*form), nullptr);
+  EXPECT_FALSE(Lacks(*discInfo(*form), "Label3"));
+  EXPECT_TRUE(Lacks(*discInfo(*form), "Label2"));
 }
 
-TEST_F(DiscInfo, NoDiscPickedShowsNothing) {
+TEST_F(DiscInfo, NoDiscChosenShowsNothingWhenThePageShows) {
   auto form = start({"<n>A</n><p>"});
-  form->ShowDiscInfo(-1);
-  EXPECT_EQ(form->discInfoWindow(), nullptr);
-  form->ShowDiscInfo(5);
-  EXPECT_EQ(form->discInfoWindow(), nullptr);
+  Click(Find(*form, "Panel7"));  // the categories tab
+  Click(Find(*form, "Panel5"));  // back to the browse page
+  EXPECT_EQ(discInfo(*form), nullptr);
 }
 
 TEST_F(DiscInfo, EnglishTextsWithLanguageIndexZero) {
   auto form = start({"<n>A</n><p><k>Bob</k>"}, {}, 0);
   writePhoto(*form, 0, JpegBytes(50, 50));
-  form->ShowDiscInfo(0);
-  DiscInfoWindow* window = form->discInfoWindow();
+  choose(*form, 0);
+  DiscInfoWindow* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(Find<QLabel>(*window, "Label1")->text(), QStringLiteral("Information :"));
   EXPECT_EQ(Find<QLabel>(*window, "Label3")->text(), QStringLiteral("Lend"));
@@ -280,16 +290,16 @@ TEST_F(DiscInfo, EnglishTextsWithLanguageIndexZero) {
 TEST_F(DiscInfo, PolishHintOnThePhoto) {
   auto form = start({"<n>A</n>"});
   writePhoto(*form, 0, JpegBytes(50, 50));
-  form->ShowDiscInfo(0);
-  ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_EQ(Find<QLabel>(*form->discInfoWindow(), "Image1")->toolTip(),
+  choose(*form, 0);
+  ASSERT_NE(discInfo(*form), nullptr);
+  EXPECT_EQ(Find<QLabel>(*discInfo(*form), "Image1")->toolTip(),
             QStringLiteral("Kliknij żeby zobaczyć zdjęcie."));
 }
 
 TEST_F(DiscInfo, LooksAsDesigned) {
   auto form = start({"<n>A</n><p><k>Ola</k>"}, {{"op0", "opis"}});
-  form->ShowDiscInfo(0);
-  DiscInfoWindow* window = form->discInfoWindow();
+  choose(*form, 0);
+  DiscInfoWindow* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isWindow());
   EXPECT_EQ(window->parentWidget(), form.get());
@@ -317,19 +327,17 @@ TEST_F(DiscInfo, LooksAsDesigned) {
 TEST_F(DiscInfo, StandsJustRightOfTheMainWindow) {
   auto form = start({"<n>A</n><p>"});
   form->move(100, 50);
-  form->show();
-  form->ShowDiscInfo(0);
-  ASSERT_NE(form->discInfoWindow(), nullptr);
-  EXPECT_EQ(form->discInfoWindow()->pos(), QPoint(100 + 644 + 2, 50));
+  choose(*form, 0);
+  ASSERT_NE(discInfo(*form), nullptr);
+  EXPECT_EQ(discInfo(*form)->pos(), QPoint(100 + 644 + 2, 50));
   form->close();
 }
 
 TEST_F(DiscInfo, FollowsTheMainWindowWhenItIsDragged) {
   auto form = start({"<n>A</n><p>"});
   form->move(100, 50);
-  form->show();
-  form->ShowDiscInfo(0);
-  ASSERT_NE(form->discInfoWindow(), nullptr);
+  choose(*form, 0);
+  ASSERT_NE(discInfo(*form), nullptr);
   // Drag by the title bar: press at (10, 10), move the pointer 30 right and 20 down.
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(110, 60), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
@@ -338,41 +346,45 @@ TEST_F(DiscInfo, FollowsTheMainWindowWhenItIsDragged) {
                    Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(form->Panel1, &move);
   EXPECT_EQ(form->pos(), QPoint(130, 70));
-  EXPECT_EQ(form->discInfoWindow()->pos(), QPoint(130 + 644 + 2, 70));
+  EXPECT_EQ(discInfo(*form)->pos(), QPoint(130 + 644 + 2, 70));
   form->close();
 }
 
 TEST_F(DiscInfo, ClickOnTheWindowItsPanelOrAPlainLabelHidesIt) {
   auto form = start({"<n>A</n><p><k>Ola</k>"}, {{"op0", "opis"}});
-  form->show();
   for (const char* name : {"Form5", "Panel1", "Label1", "Label3", "Label4", "Label5"}) {
-    form->ShowDiscInfo(0);
-    DiscInfoWindow* window = form->discInfoWindow();
+    choose(*form, 0);
+    DiscInfoWindow* window = discInfo(*form);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
     Click(window->objectName() == QLatin1String(name) ? window : Find(*window, name));
     EXPECT_FALSE(window->isVisible()) << name;
     // Hidden, it still exists until it is destroyed.
-    EXPECT_EQ(form->discInfoWindow(), window) << name;
+    EXPECT_EQ(discInfo(*form), window) << name;
   }
   form->close();
 }
 
-TEST_F(DiscInfo, DestroyDiscInfoDeletesTheWindow) {
+TEST_F(DiscInfo, AnotherPageDeletesTheWindowAndTheBrowsePageShowsItAgain) {
   auto form = start({"<n>A</n><p>"});
-  form->ShowDiscInfo(0);
-  const QPointer<DiscInfoWindow> window = form->discInfoWindow();
+  choose(*form, 0);
+  const QPointer<DiscInfoWindow> window = discInfo(*form);
   ASSERT_FALSE(window.isNull());
-  form->DestroyDiscInfo();
-  EXPECT_EQ(form->discInfoWindow(), nullptr);
+  Click(Find(*form, "Panel7"));  // the categories tab
+  EXPECT_EQ(discInfo(*form), nullptr);
   EXPECT_TRUE(window.isNull());
-  form->DestroyDiscInfo();  // no window: nothing happens
+  Click(Find(*form, "Panel9"));  // no window: nothing happens
+  EXPECT_EQ(discInfo(*form), nullptr);
+  Click(Find(*form, "Panel5"));  // the browse tab
+  ASSERT_NE(discInfo(*form), nullptr);
+  EXPECT_TRUE(discInfo(*form)->isVisible());
+  EXPECT_FALSE(Lacks(*discInfo(*form), "Label3"));
 }
 
 TEST_F(DiscInfo, MainWindowOwnsTheWindow) {
   auto form = start({"<n>A</n><p>"});
-  form->ShowDiscInfo(0);
-  const QPointer<DiscInfoWindow> window = form->discInfoWindow();
+  choose(*form, 0);
+  const QPointer<DiscInfoWindow> window = discInfo(*form);
   ASSERT_FALSE(window.isNull());
   form.reset();
   EXPECT_TRUE(window.isNull());
@@ -381,9 +393,8 @@ TEST_F(DiscInfo, MainWindowOwnsTheWindow) {
 TEST_F(DiscInfo, ClickOnThePhotoOpensThePhotoViewer) {
   auto form = start({"<n>A</n>"});
   writePhoto(*form, 0, JpegBytes(4000, 1000));
-  form->show();
-  form->ShowDiscInfo(0);
-  DiscInfoWindow* window = form->discInfoWindow();
+  choose(*form, 0);
+  DiscInfoWindow* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   const QRect screen = window->screen()->geometry();
   QRect viewerGeometry;
@@ -415,9 +426,8 @@ TEST_F(DiscInfo, ClickOnThePhotoOpensThePhotoViewer) {
 
 TEST_F(DiscInfo, ClickOnTheDescriptionOpensTheDescriptionViewer) {
   auto form = start({"<n>A</n>"}, {{"op0", "pierwsza\r\ndruga"}});
-  form->show();
-  form->ShowDiscInfo(0);
-  DiscInfoWindow* window = form->discInfoWindow();
+  choose(*form, 0);
+  DiscInfoWindow* window = discInfo(*form);
   ASSERT_NE(window, nullptr);
   QString text;
   bool seen = false;

@@ -91,7 +91,7 @@ TEST_F(EditorTest, AddingToAnEmptyCatalog) {
             QStringLiteral("Płyta \"Koncert\" została dodana do katalogu na pozycji 1"));
   EXPECT_EQ(dialogs.messages.back().caption, QStringLiteral("Informacja"));
   EXPECT_EQ(form->ComboBox4->count(), 1);
-  EXPECT_EQ(form->ComboBox1->count(), 1);
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->count(), 1);
   EXPECT_EQ(form->ListBox1->model()->rowCount(), 0);
   EXPECT_TRUE(form->Image6->isHidden());
   EXPECT_FALSE(form->Image7->isHidden());

@@ -7,7 +7,10 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <functional>
@@ -397,40 +400,46 @@ class FileInfoHandlers : public StartupFixture {
 };
 
 TEST_F(FileInfoHandlers, NothingOpensWithoutAPickedRow) {
-  for (QListView* list : {form->ListBox2, form->ListBox6, form->ListBox4, form->ListBox1}) {
+  for (QListView* list : {form->ListBox6, form->ListBox1}) {
     fill(list, "<n>a.txt</n>", false);
     list->setCurrentIndex({});
   }
-  EXPECT_FALSE(OpenAndClose([&] { form->ListBox2DblClick(); }));
   EXPECT_FALSE(OpenAndClose([&] { form->ListBox6DblClick(); }));
-  EXPECT_FALSE(OpenAndClose([&] { form->ListBox4DblClick(); }));
   EXPECT_FALSE(OpenAndClose([&] { form->ListBox1DblClick(); }));
 }
 
 TEST_F(FileInfoHandlers, BrowseListShowsNoDiscBlock) {
-  fill(form->ListBox2, "<n>Muzyka\\utwor.mp3</n><r>3 MB</r>");
+  form->show();
+  ChooseRow(*Find<QComboBox>(*form, "ComboBox1"), 1);
   form->ComboBox4->setCurrentIndex(1);
   form->RadioButton4->setChecked(true);
-  const auto seen = OpenAndClose([&] { form->ListBox2DblClick(); });
+  const auto seen = OpenAndClose([&] { DoubleClickRow(*Find<QListView>(*form, "ListBox2"), 0); });
   ASSERT_TRUE(seen);
   EXPECT_EQ(seen->name, QStringLiteral("utwor.mp3"));
   EXPECT_FALSE(seen->discBlock);
 }
 
-TEST_F(FileInfoHandlers, CategoryAndSearchListsHandOverTheirDisc) {
-  // Neither page has picked a disc yet: both hand over -1.
+TEST_F(FileInfoHandlers, CategoryListHandsOverItsDisc) {
+  // No category disc is picked yet: -1 is handed over.
   ASSERT_EQ(form->categoryDisc(), -1);
-  ASSERT_EQ(form->searchDisc(), -1);
   fill(form->ListBox6, "<n>a.txt</n>");
-  fill(form->ListBox4, "<n>b.txt</n>");
   const auto category = OpenAndClose([&] { form->ListBox6DblClick(); });
   ASSERT_TRUE(category);
   EXPECT_EQ(category->name, QStringLiteral("a.txt"));
   EXPECT_FALSE(category->discBlock);
-  const auto search = OpenAndClose([&] { form->ListBox4DblClick(); });
+}
+
+TEST_F(FileInfoHandlers, SearchListHandsOverTheDiscOfThePickedResult) {
+  form->show();
+  Click(Find(*form, "Panel9"));  // the search tab
+  QTest::keyClicks(Find<QLineEdit>(*form, "Edit3"), QStringLiteral("koncert"));
+  Click(Find<QPushButton>(*form, "BitBtn12"));
+  ClickRow(*Find<QListView>(*form, "ListBox3"), 0);
+  const auto search = OpenAndClose([&] { DoubleClickRow(*Find<QListView>(*form, "ListBox4"), 0); });
   ASSERT_TRUE(search);
-  EXPECT_EQ(search->name, QStringLiteral("b.txt"));
-  EXPECT_FALSE(search->discBlock);
+  EXPECT_EQ(search->name, QStringLiteral("utwor.mp3"));
+  EXPECT_TRUE(search->discBlock);
+  EXPECT_EQ(search->description, QStringLiteral("Koncert w Łodzi"));
 }
 
 TEST_F(FileInfoHandlers, ManagementListHandsOverThePickedDiscInChangeMode) {

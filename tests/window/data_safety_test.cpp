@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "acquire/disc_data_editor.h"
+#include "browse/browse_page.h"
 #include "browse/disc_info_window.h"
 #include "common/catalog_names.h"
 #include "common/file_ops.h"
@@ -23,6 +24,7 @@
 #include "tests/support/child_scenario.h"
 #include "tests/support/ui_input.h"
 #include "tests/support/system_limits.h"
+#include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
@@ -253,7 +255,7 @@ TEST_F(CrashedRun, RestartInTheSameMinuteOffersTheFolderAndYesSavesIt) {
                            archive() + "\"?"));
   EXPECT_EQ(form->location().CatalogFolderName, "spinfoliotemp_202612111432/");
   EXPECT_EQ(form->catalog().discCount(), 2);
-  EXPECT_EQ(form->ComboBox1->itemText(1).toStdString(),
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->itemText(1).toStdString(),
             std::string("<n>") + kDiscFiledBeforeTheCrash + "</n>");
   EXPECT_TRUE(form->changedSinceSave());
   form->close();
@@ -435,10 +437,11 @@ TEST_F(DataSafety, DiscInformationWindowIsGoneBeforeTheFinalPack) {
   auto form = makeForm();
   ASSERT_EQ(form->FormCreate(), StartResult::Run);
   form->show();
-  form->ShowDiscInfo(0);
-  ASSERT_NE(form->discInfoWindow(), nullptr);
+  ChooseRow(*Find<QComboBox>(*form, "ComboBox1"), 0);
+  DiscInfoWindow* window = Find<BrowsePage>(*form, "Panel14")->discInfoWindow();
+  ASSERT_NE(window, nullptr);
   bool packedBeforeItWent = true;
-  QObject::connect(form->discInfoWindow(), &QObject::destroyed, form.get(),
+  QObject::connect(window, &QObject::destroyed, form.get(),
                    [&] { packedBeforeItWent = !callsOf("_SaveArch").empty(); });
   form->close();
   EXPECT_FALSE(packedBeforeItWent);

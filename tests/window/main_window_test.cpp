@@ -59,8 +59,8 @@ TEST_F(StartupFixture, TabsAndPagesLieWhereTheyShould) {
     EXPECT_EQ(tabs[i].first->geometry(), expected[i]) << i;
     EXPECT_EQ(tabs[i].second->geometry(), expected[i]) << i;
   }
-  for (QWidget* page :
-       {form->Panel14, form->Panel15, form->Panel16, form->Panel17, form->Panel18}) {
+  for (QWidget* page : {Find(*form, "Panel14"), form->Panel15, Find(*form, "Panel16"),
+                        form->Panel17, form->Panel18}) {
     EXPECT_EQ(page->geometry(), QRect(1, 44, 642, 389));
     // Rounded, but for the square top-left corner.
     EXPECT_TRUE(page->mask().contains(QPoint(0, 0)));
@@ -80,13 +80,13 @@ TEST_F(StartupFixture, ShowPageShowsExactlyOnePageAndItsActiveLook) {
     TabLook* inactive;
     QWidget* panel;
   };
-  const Parts pages[] = {{Page::Browse, form->Panel4, form->Panel5, form->Panel14},
+  const Parts pages[] = {{Page::Browse, form->Panel4, form->Panel5, Find(*form, "Panel14")},
                          {Page::Categories, form->Panel6, form->Panel7, form->Panel15},
-                         {Page::Search, form->Panel8, form->Panel9, form->Panel16},
+                         {Page::Search, form->Panel8, form->Panel9, Find(*form, "Panel16")},
                          {Page::Management, form->Panel10, form->Panel11, form->Panel17},
                          {Page::Options, form->Panel12, form->Panel13, form->Panel18}};
   // At start the browse page shows.
-  EXPECT_TRUE(form->Panel14->isVisible());
+  EXPECT_TRUE(Find(*form, "Panel14")->isVisible());
   EXPECT_TRUE(form->Panel4->isVisible());
   for (const Parts& shown : pages) {
     form->ShowPage(shown.page);
@@ -110,8 +110,9 @@ TEST_F(StartupFixture, ChoicesAreCarriedToTheManagementPageFromBrowseAndCategori
   auto form = makeForm();
   ASSERT_EQ(form->FormCreate(), StartResult::Run);
   form->show();
+  auto& browseChooser = *Find<QComboBox>(*form, "ComboBox1");
 
-  form->ComboBox1->setCurrentIndex(1);
+  ChooseRow(browseChooser, 1);
   form->ShowPage(Page::Management);
   EXPECT_EQ(form->ComboBox4->currentIndex(), 1);
 
@@ -122,7 +123,8 @@ TEST_F(StartupFixture, ChoicesAreCarriedToTheManagementPageFromBrowseAndCategori
 
   // From the search page nothing is carried: the management page keeps its own choice.
   form->ComboBox4->setCurrentIndex(2);
-  form->ComboBox1->setCurrentIndex(0);
+  form->ShowPage(Page::Browse);
+  ChooseRow(browseChooser, 0);
   form->ShowPage(Page::Search);
   EXPECT_FALSE(form->browseCarryOver());
   form->ShowPage(Page::Management);
@@ -130,8 +132,8 @@ TEST_F(StartupFixture, ChoicesAreCarriedToTheManagementPageFromBrowseAndCategori
 
   // In change mode the chosen disc's content list is loaded.
   form->RadioButton4->setChecked(true);
-  form->ComboBox1->setCurrentIndex(1);
   form->ShowPage(Page::Browse);
+  ChooseRow(browseChooser, 1);
   form->ShowPage(Page::Management);
   EXPECT_EQ(form->ListBox1->model()->rowCount(), 1);
   form->close();

@@ -9,6 +9,7 @@
 #include "common/file_ops.h"
 #include "platform/folders.h"
 #include "shell/radio_group.h"
+#include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
@@ -195,7 +196,8 @@ TEST_F(StartupFixture, CatalogSurvivesFromRunToRunWithTheArchiveLibrary) {
   auto form = makeForm();
   ASSERT_EQ(form->FormCreate(), TForm1::StartResult::Run);
   EXPECT_EQ(form->catalog().discCount(), 1);
-  EXPECT_EQ(form->ComboBox1->itemText(0), QStringLiteral("<m><n>Koncert</n><p>"));
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->itemText(0),
+            QStringLiteral("<m><n>Koncert</n><p>"));
   EXPECT_EQ(ReadFile(form->location().catalogFolder() + "cd0"), "<n>a.mp3</n><r>3.00 MB</r>\r\n");
   EXPECT_EQ(ReadFile(form->location().PhotoFolder + "cd0.jpg"), "jpeg");
   EXPECT_TRUE(dialogs.messages.empty());

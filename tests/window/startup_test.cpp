@@ -11,6 +11,7 @@
 #include "common/file_ops.h"
 #include "platform/folders.h"
 #include "shell/radio_group.h"
+#include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
@@ -33,7 +34,7 @@ TEST_F(StartupFixture, FirstRunMakesSettingsFolderAndOpensNewCatalogThere) {
   EXPECT_EQ(form->location().PhotoFolder, settingsFolder() + "spinfolio-graph/");
   EXPECT_EQ(form->catalog().discCount(), 0);
   EXPECT_EQ(form->catalog().categoryCount(), 0);
-  EXPECT_EQ(form->ComboBox1->count(), 0);
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->count(), 0);
   EXPECT_EQ(form->Edit2->text().toStdString(), archive);
   EXPECT_EQ(form->Label2->text().toStdString(),
             "S p i n f o l i o   v 3 . 9 . 2    [spinfolio.sfa]");
@@ -197,13 +198,13 @@ TEST_F(StartupFixture, CatalogListsAreFilledFromTheUnpackedFiles) {
   ASSERT_EQ(form->FormCreate(), StartResult::Run);
   EXPECT_EQ(form->catalog().discCount(), 2);
   EXPECT_EQ(form->catalog().categoryCount(), 1);
-  EXPECT_EQ(form->ComboBox1->count(), 2);
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->count(), 2);
   EXPECT_EQ(form->ComboBox4->count(), 2);
   EXPECT_EQ(form->ComboBox2->count(), 1);
   EXPECT_EQ(form->ListBox7->model()->rowCount(), 1);
-  EXPECT_EQ(form->ComboBox1->itemText(1), QStringLiteral("<m><n>Koncert</n><p>"));
-  EXPECT_EQ(form->ComboBox1->currentIndex(), -1);
-  EXPECT_EQ(form->searchDisc(), -1);
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->itemText(1),
+            QStringLiteral("<m><n>Koncert</n><p>"));
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->currentIndex(), -1);
   EXPECT_EQ(form->categoryDisc(), -1);
   form->close();
 }
@@ -267,7 +268,7 @@ TEST_F(StartupFixture, WithoutArchiveLibraryEachPackAndUnpackWarnsOnce) {
   EXPECT_EQ(warning.icon, MessageIcon::Warning);
   EXPECT_EQ(warning.buttons, MessageButtons::Ok);
   EXPECT_EQ(form->catalog().discCount(), 0);
-  EXPECT_EQ(form->ComboBox1->count(), 0);
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->count(), 0);
   EXPECT_TRUE(catalogFoldersLeft().empty());
 
   form->close();

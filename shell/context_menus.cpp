@@ -1,15 +1,15 @@
-#include "shell/menus.h"
+// Builders of the context menus of the pages.
+
+#include "shell/context_menus.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QMenu>
-#include <QWidget>
 
 #include "resources/pictures.h"
 
 namespace spinfolio {
 
-QMenu* NamedMenu(QWidget* owner, const char* name) {
+QMenu* ContextMenu(QWidget* owner, const char* name) {
   auto* menu = new QMenu(owner);
   menu->setObjectName(QString::fromLatin1(name));
   return menu;
@@ -23,7 +23,7 @@ QAction* MenuItem(QMenu* menu, const char* name, int iconSlot, const QKeySequenc
   return action;
 }
 
-void OpenOnRequest(QWidget* control, QMenu* menu) {
+void AttachMenu(QWidget* control, QMenu* menu) {
   control->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(control, &QWidget::customContextMenuRequested, menu,
                    [control, menu](const QPoint& at) { menu->popup(control->mapToGlobal(at)); });
