@@ -2,22 +2,19 @@
 
 #include "shell/form1.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QToolButton>
 
 #include "catalog/line_list_model.h"
+#include "options/options_page.h"
 #include "resources/pictures.h"
 #include "shell/named.h"
 #include "shell/picture_button.h"
-#include "shell/radio_group.h"
 #include "shell/tab_look.h"
 #include "shell/window_shape.h"
 
@@ -66,7 +63,6 @@ TForm1::TForm1(StartContext context, QWidget* parent)
   buildPages();
   buildMenus();
   attachPainters();
-  attachDrivePainter();
   dressWindow();
   showTexts(1);  // the window is designed in Polish
   connectHandlers();
@@ -153,7 +149,8 @@ void TForm1::dressWindow() {
     inactive[i]->lower();
   }
 
-  for (QWidget* page : {Panel14, Panel15, Panel16, Panel17, Panel18}) {
+  for (QWidget* page :
+       std::initializer_list<QWidget*>{Panel14, Panel15, Panel16, Panel17, optionsPage_}) {
     page->setGeometry(kPageLeft, kPageTop, kPageWidth, kPageHeight);
     page->setMask(PageRegion(page->size()));
   }
@@ -168,7 +165,9 @@ void TForm1::dressWindow() {
 
   browseCarryOver_ = true;
   for (TabLook* tab : active) tab->hide();
-  for (QWidget* page : {Panel15, Panel16, Panel17, Panel18}) page->hide();
+  for (QWidget* page : std::initializer_list<QWidget*>{Panel15, Panel16, Panel17, optionsPage_}) {
+    page->hide();
+  }
   Panel14->show();
   Panel4->show();
   Panel5->hide();
@@ -178,9 +177,7 @@ void TForm1::dressWindow() {
   currentPage_ = Page::Browse;
 }
 
-bool TForm1::backgroundsOn() const {
-  return !CheckBox4->isHidden() && CheckBox4->isEnabled() && CheckBox4->isChecked();
-}
+bool TForm1::backgroundsOn() const { return prefs_.backgroundsOn; }
 
 void TForm1::connectHandlers() {
   connect(Panel5, &TabLook::clicked, this, &TForm1::Panel5Click);
@@ -198,23 +195,14 @@ void TForm1::connectHandlers() {
   connect(ListBox5, &QListView::clicked, this, &TForm1::ListBox5Click);
   connect(ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
   connect(ListBox7, &QListView::clicked, this, &TForm1::ListBox7Click);
-  connect(RadioGroup1, &RadioGroup::clicked, this, &TForm1::RadioGroup1Click);
-  connect(ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
-  connect(ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Change);
-  connect(CheckBox7, &QCheckBox::clicked, this, &TForm1::CheckBox7Click);
+  connect(optionsPage_, &OptionsPage::languageChosen, this,
+          [this](Language language) { ApplyLanguage(IndexOf(language)); });
   connect(ListBox2, &QListView::doubleClicked, this, &TForm1::ListBox2DblClick);
   connect(ListBox6, &QListView::doubleClicked, this, &TForm1::ListBox6DblClick);
   connect(ListBox4, &QListView::doubleClicked, this, &TForm1::ListBox4DblClick);
   connect(ListBox1, &QListView::doubleClicked, this, &TForm1::ListBox1DblClick);
   connect(ToolButton4, &QToolButton::clicked, this, &TForm1::ToolButton4Click);
   connect(ToolButton5, &QToolButton::clicked, this, &TForm1::ToolButton5Click);
-  connect(ComboBox5, &QComboBox::activated, this, &TForm1::ComboBox5Change);
-  connect(Napdywymienne1, &QAction::triggered, this, &TForm1::Napdywymienne1Click);
-  connect(Dyski1, &QAction::triggered, this, &TForm1::Dyski1Click);
-  connect(Napdysieciowe1, &QAction::triggered, this, &TForm1::Napdysieciowe1Click);
-  connect(RAMdyski1, &QAction::triggered, this, &TForm1::RAMdyski1Click);
-  connect(Inne1, &QAction::triggered, this, &TForm1::Inne1Click);
-  connect(BitBtn9, &QPushButton::clicked, this, &TForm1::BitBtn9Click);
   // Whatever a page changes in the catalog folder, the archive receives as the options say.
   connect(&catalog_, &OpenCatalog::changed, this, &TForm1::SaveAfterChange);
   connectSearchHandlers();

@@ -23,7 +23,6 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QMenu;
-class QPainter;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
@@ -34,11 +33,12 @@ namespace spinfolio {
 class Clock;
 class Dialogs;
 class LineListModel;
+class OptionsPage;
 class PictureButton;
-class RadioGroup;
 class TabLook;
 class TForm5;
 enum class CategoryMove;
+struct OptionalLibraries;
 
 /// What the main window needs from its surroundings; tests replace every part.
 struct StartContext {
@@ -82,12 +82,6 @@ class TForm1 final : public QWidget {
   bool catalogUnpackedWhole() const { return catalogFolder_.unpackedWhole(); }
   /// Something changed since the archive last received the catalog.
   bool changedSinceSave() const { return changedSinceSave_; }
-
-  // Options.
-  void RadioGroup1Click();
-  void ComboBox3Change();
-  void ComboBox6Change();
-  void CheckBox7Click();
 
   // Language.
   /// Sets every text of the main window in the language of the index (0 English, 1 Polish).
@@ -136,16 +130,6 @@ class TForm1 final : public QWidget {
   void ToolButton4Click();
   void ToolButton5Click();
 
-  // The drive chooser and the read filter.
-  void ComboBox5Change();
-  void ComboBox5DrawItem(QPainter& painter, const QRect& rect, int index, bool selected) const;
-  void Napdywymienne1Click();
-  void Dyski1Click();
-  void Napdysieciowe1Click();
-  void RAMdyski1Click();
-  void Inne1Click();
-  void BitBtn9Click();
-
   // Searching the catalog.
   void BitBtn12Click();
   void Edit3Change();
@@ -169,7 +153,6 @@ class TForm1 final : public QWidget {
   void ListBox5Click();
   void ComboBox4Change();
   void ListBox7Click();
-  void FillDriveList();
 
   const CatalogLocation& location() const { return catalog_.location(); }
   const OpenCatalog& catalog() const { return catalog_; }
@@ -190,10 +173,6 @@ class TForm1 final : public QWidget {
   const std::string& searchQuery() const { return catalog_.searchQuery(); }
   /// Line i: the disc index of row i of the search results, in decimal.
   const Lines& searchResultMap() const { return catalog_.searchResultMap(); }
-  /// The filters of the archive file dialogs ("description|patterns" pairs), in the language
-  /// the window speaks.
-  const QString& archiveSaveFilter() const { return archiveSaveFilter_; }
-  const QString& archiveOpenFilter() const { return archiveOpenFilter_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -211,7 +190,6 @@ class TForm1 final : public QWidget {
   void buildManagementPage();
   void buildDiscView();
   void buildCategoryView();
-  void buildOptionsPage();
   void buildMenus();
   void dressWindow();
   void connectHandlers();
@@ -221,10 +199,6 @@ class TForm1 final : public QWidget {
   void connectCategoryHandlers();
   void showTexts(int languageIndex);
   void attachPainters();
-  void attachDrivePainter();
-  /// Ticks the items of the drive kinds menu as the drive kinds say.
-  void showDriveKinds();
-  void driveKindToggled(DriveKind kind, bool shown);
   void forgetShownDiscData();
 
   // Categories.
@@ -240,7 +214,7 @@ class TForm1 final : public QWidget {
   void placeDiscInfo();
 
   // Start-up and shut-down helpers.
-  void applyStartupSettings(const StartupSettings& settings, bool backdropPresent);
+  void applyStartupSettings(const StartupSettings& settings, const OptionalLibraries& libraries);
   void openChosenArchive(IniFile& ini);
   /// An archive named on the command line becomes the archive path; one that cannot be opened
   /// is refused with a message.
@@ -275,8 +249,6 @@ class TForm1 final : public QWidget {
   bool browseCarryOver_ = true;
   QPoint dragStart_;
   TForm5* discInfo_ = nullptr;  // owned by Qt's parent-child ownership while it exists
-  QString archiveSaveFilter_;
-  QString archiveOpenFilter_;
 
   bool starting_ = false;        // start-up runs; a close waits for its end
   bool closeRequested_ = false;  // a close came while starting
@@ -291,6 +263,8 @@ class TForm1 final : public QWidget {
   LineListModel* searchContent_;    // ListBox4
   LineListModel* categoryMembers_;  // ListBox5
   LineListModel* categoryContent_;  // ListBox6
+
+  OptionsPage* optionsPage_;  // Panel18
 
  public:
   // Controls, named as the program names them (also their objectName). Qt's parent-child
@@ -331,10 +305,8 @@ class TForm1 final : public QWidget {
   QWidget* Panel15;  // categories
   QWidget* Panel16;  // search
   QWidget* Panel17;  // management
-  QWidget* Panel18;  // options
   QWidget* Panel19;  // management: disc view
   QWidget* Panel20;  // management: category view
-  QLabel* Image8;
   QLabel* Image9;
   QLabel* Image51;
   QLabel* Image52;
@@ -408,38 +380,6 @@ class TForm1 final : public QWidget {
   QListView* CheckListBox1;
   QPushButton* BitBtn8;
 
-  // Options page.
-  QGroupBox* GroupBox1;
-  QLabel* Label17;
-  QLabel* Label6;
-  QLabel* Label1;
-  QComboBox* ComboBox5;
-  QGroupBox* GroupBox12;
-  QLabel* Label14;
-  QLineEdit* Edit2;
-  QPushButton* BitBtn4;
-  QPushButton* BitBtn5;
-  QPushButton* BitBtn6;
-  RadioGroup* RadioGroup1;
-  QGroupBox* GroupBox13;
-  QLabel* Label27;
-  QComboBox* ComboBox3;
-  QGroupBox* GroupBox15;
-  QLabel* Label15;
-  QLineEdit* Edit1;
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn7;
-  QCheckBox* CheckBox4;
-  QCheckBox* CheckBox5;
-  QCheckBox* CheckBox6;
-  QCheckBox* CheckBox7;
-  QCheckBox* CheckBox8;
-  QGroupBox* GroupBox14;
-  QComboBox* ComboBox6;
-  QPushButton* BitBtn9;
-  QComboBox* ComboBox7;
-  QPushButton* BitBtn10;
-
   // Context menus and their items.
   QMenu* PopupMenu1;  // categories of the category view
   QAction* Dodajnowkategori1;
@@ -458,13 +398,6 @@ class TForm1 final : public QWidget {
   QAction* Przesuzaznaczoneplikiopozycjdogry1;
   QAction* Przesuzaznaczoneplikiopozycjwd1;
   QAction* Eksportujzawartopytydoplikuhtml1;
-  QMenu* PopupMenu3;  // drive kinds of the drive chooser
-  QAction* NapdyCDDVD1;
-  QAction* Napdywymienne1;
-  QAction* Dyski1;
-  QAction* Napdysieciowe1;
-  QAction* RAMdyski1;
-  QAction* Inne1;
   QMenu* PopupMenu6;  // search results
   QAction* Eksportujwynikiwyszukiwaniadohtml1;
   QMenu* PopupMenu7;  // discs of a category

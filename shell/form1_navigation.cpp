@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "options/options_page.h"
 #include "shell/about_box.h"
 #include "shell/form1.h"
 #include "shell/tab_look.h"
@@ -23,7 +24,7 @@ void TForm1::ShowPage(Page page) {
                              {Page::Categories, Panel6, Panel7, Panel15},
                              {Page::Search, Panel8, Panel9, Panel16},
                              {Page::Management, Panel10, Panel11, Panel17},
-                             {Page::Options, Panel12, Panel13, Panel18}};
+                             {Page::Options, Panel12, Panel13, optionsPage_}};
   for (const PageParts& parts : pages) {
     const bool chosen = parts.page == page;
     parts.active->setVisible(chosen);
@@ -64,7 +65,7 @@ void TForm1::ShowPage(Page page) {
     if (Panel20->isVisible()) ListBox7Click();
   }
 
-  if (page == Page::Options) FillDriveList();
+  if (page == Page::Options) optionsPage_->showDrives();
 }
 
 void TForm1::Panel5Click() { ShowPage(Page::Browse); }

@@ -1,7 +1,7 @@
 // The read filter settings dialog: filling from the settings file, the enable rules, the lists,
 // writing on OK, cancelling, texts, drawing and the window.
 
-#include "acquire/read_filter_dialog.h"
+#include "options/read_filter_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace spinfolio::test {
 
 void Click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton); }
+
+void ClickIndicator(QAbstractButton& box) {
+  QStyleOptionButton option;
+  option.initFrom(&box);
+  const QStyle::SubElement indicator = qobject_cast<QRadioButton*>(&box) != nullptr
+                                           ? QStyle::SE_RadioButtonIndicator
+                                           : QStyle::SE_CheckBoxIndicator;
+  QTest::mouseClick(&box, Qt::LeftButton, {},
+                    box.style()->subElementRect(indicator, &option, &box).center());
+}
 
 void ClickRow(QAbstractItemView& list, int row) {
   const QModelIndex index = list.model()->index(row, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
@@ -19,6 +20,9 @@ Control* Find(const QWidget& window, const char* name) {
 
 /// A left click in the middle of the widget.
 void Click(QWidget& widget);
+/// A left click on the indicator of a check box or radio button, where the user ticks it: the
+/// middle of a box wider than its text is no part of it.
+void ClickIndicator(QAbstractButton& box);
 /// A left click on the row of a list (making it the current row, as the user does).
 void ClickRow(QAbstractItemView& list, int row);
 void DoubleClickRow(QAbstractItemView& list, int row);
