@@ -50,7 +50,7 @@ void TForm1::Image6Click() {
                       .arg(CodePage::System().decode(disc.name))
                       .arg(catalog_.discCount()),
                   QStringLiteral("Informacja"), MessageIcon::Information, MessageButtons::Ok});
-    if (ComboBox7->currentIndex() == 2) DriveTray(true, prefs_.driveRoot);
+    if (prefs_.ejectItem == 2) DriveTray(true, prefs_.driveRoot);
     raise();
     activateWindow();
     return true;

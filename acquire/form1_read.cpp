@@ -83,7 +83,7 @@ void TForm1::Image4Click() {
   Image6->show();
   Image7->hide();
   inform(LocalText(304, prefs_.language) + reportText);
-  if (ComboBox7->currentIndex() == 1) DriveTray(true, prefs_.driveRoot);
+  if (prefs_.ejectItem == 1) DriveTray(true, prefs_.driveRoot);
 }
 
 }  // namespace spinfolio

@@ -1,8 +1,6 @@
-// The main window's side of the archive library, and the options that act on saving.
+// The main window's side of the archive library.
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 
 #include "catalog/archive_binding.h"
 #include "catalog/catalog_messages.h"
@@ -11,7 +9,6 @@
 #include "common/text_file.h"
 #include "platform/dialogs.h"
 #include "shell/form1.h"
-#include "shell/radio_group.h"
 
 namespace spinfolio {
 
@@ -74,7 +71,7 @@ bool TForm1::SaveCatalog(bool closing) {
   request.tempRoot = catalog_.location().TempRoot;
   request.catalogFolderName = catalog_.location().CatalogFolderName;
   request.languageIndex = IndexOf(prefs_.language);
-  request.photosInside = CheckBox8->isChecked();
+  request.photosInside = prefs_.photosInside;
   // The library reports its own failures; a save shows in the archive being replaced.
   const LibraryCall call = CallSaveArch(context_.programFolder, request);
   if (call == LibraryCall::LibraryMissing) warnMissingLibrary(kPackholdLibrary);
@@ -98,7 +95,7 @@ void TForm1::rememberArchive() {
 
 void TForm1::SaveAfterChange() {
   changedSinceSave_ = true;
-  if (RadioGroup1->itemIndex() != 1) return;
+  if (prefs_.archivingMoment != 1) return;
   setEnabled(false);
   SaveCatalog(false);
   setEnabled(true);
@@ -107,30 +104,5 @@ void TForm1::SaveAfterChange() {
     activateWindow();
   }
 }
-
-void TForm1::RadioGroup1Click() {
-  IniFile ini(iniPath());
-  try {
-    WriteArchivingMoment(ini, RadioGroup1->itemIndex());
-  } catch (const IniWriteError& error) {
-    showIniWriteError(error);
-    return;
-  }
-  SaveAfterChange();
-}
-
-void TForm1::ComboBox3Change() {
-  const int item = ComboBox3->currentIndex();
-  if (item < 0) return;
-  prefs_.compressionLevel = CompressionLevelFor(item);
-  IniFile ini(iniPath());
-  try {
-    WriteCompressionItem(ini, item);
-  } catch (const IniWriteError& error) {
-    showIniWriteError(error);
-  }
-}
-
-void TForm1::CheckBox7Click() { prefs_.reduceFonts = CheckBox7->isChecked(); }
 
 }  // namespace spinfolio

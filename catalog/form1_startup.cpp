@@ -1,7 +1,6 @@
 // Start-up and shut-down of the main window, and the filling of its catalog lists.
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -17,11 +16,11 @@
 #include "catalog/startup_rules.h"
 #include "common/empty_folder.h"
 #include "common/file_ops.h"
+#include "options/options_page.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "shell/form1.h"
-#include "shell/radio_group.h"
 #include "shell/string_table.h"
 
 namespace spinfolio {
@@ -66,18 +65,17 @@ TForm1::StartResult TForm1::FormCreate() {
   catalog_.location().TempRoot = systemTemp;
 
   IniFile ini(iniPath());
-  const bool backdropPresent = LibraryPresent(context_.programFolder, kBackdropLibrary);
-  const SettingsContext settingsContext{systemTemp, prefs_.settingsFolder, backdropPresent};
-  applyStartupSettings(ReadStartupSettings(ini, settingsContext, CodePage::System()),
-                       backdropPresent);
+  const OptionalLibraries libraries{
+      .backdrop = LibraryPresent(context_.programFolder, kBackdropLibrary),
+      .versionCheck = LibraryPresent(context_.programFolder, kVersionCheckLibrary)};
+  const SettingsContext settingsContext{systemTemp, prefs_.settingsFolder, libraries.backdrop};
+  applyStartupSettings(ReadStartupSettings(ini, settingsContext, CodePage::System()), libraries);
   // Told once the language is known. Each copy still works in a catalog folder of its own.
   if (lock.state == InstanceLock::State::Unusable) {
     context_.dialogs->showMessage(this, InstanceLockFailure(lockFile, lock.error, prefs_.language));
   }
 
-  const bool versionCheckPresent = LibraryPresent(context_.programFolder, kVersionCheckLibrary);
-  CheckBox6->setVisible(versionCheckPresent);
-  if (versionCheckPresent && CheckBox6->isChecked()) {
+  if (libraries.versionCheck && optionsPage_->checksForNewVersion()) {
     const VersionCheck check = CallVersionCheck(context_.programFolder, IndexOf(prefs_.language));
     if (check.call == LibraryCall::LibraryMissing) warnMissingLibrary(kVersionCheckLibrary);
     if (check.newVersion) {
@@ -88,7 +86,7 @@ TForm1::StartResult TForm1::FormCreate() {
 
   openChosenArchive(ini);
 
-  Edit2->setText(NativeText(catalog_.location().ArchivePath));
+  optionsPage_->showArchivePath(catalog_.location().ArchivePath);
   showTitle();
   catalog_.setPhotoFolder(PhotoFolderFor(catalog_.location().ArchivePath));
 
@@ -111,39 +109,18 @@ TForm1::StartResult TForm1::FormCreate() {
   return StartResult::Run;
 }
 
-void TForm1::applyStartupSettings(const StartupSettings& settings, bool backdropPresent) {
-  prefs_.driveKinds = settings.driveKinds;
-  showDriveKinds();
+void TForm1::applyStartupSettings(const StartupSettings& settings,
+                                  const OptionalLibraries& libraries) {
   prefs_.displayFlags = settings.displayFlags;
-  prefs_.driveRoot = settings.driveRoot;
-  FillDriveList();
-  Label1->setText(NativeText(prefs_.driveRoot));
   catalog_.location().TempRoot = settings.tempRoot;
-  Edit1->setText(NativeText(catalog_.location().TempRoot));
-  CheckBox8->setChecked(settings.photosInside);
-  RadioGroup1->setItemIndex(settings.archivingMoment);
-  ComboBox3->setCurrentIndex(settings.compressionItem);
-  ComboBox7->setCurrentIndex(settings.ejectItem);
-
-  CheckBox5->setChecked(settings.windowPosition.has_value());
+  optionsPage_->showStartupSettings(settings, libraries);
   if (settings.windowPosition) {
     move(settings.windowPosition->left, settings.windowPosition->top);
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
-
-  CheckBox6->setChecked(settings.versionCheck);
-  ComboBox6->setCurrentIndex(settings.languageIndex);
   ApplyLanguage(settings.languageIndex);
-  CheckBox4->setVisible(backdropPresent);
-  CheckBox4->setChecked(settings.backgrounds);
-  prefs_.readFilter = settings.readFilter;
-  CheckBox7->setChecked(settings.reduceFonts);
-  prefs_.reduceFonts = settings.reduceFonts;
-
-  prefs_.compressionLevel = CompressionLevelFor(ComboBox3->currentIndex());
-  Label1->setText(NativeText(prefs_.driveRoot));
 }
 
 void TForm1::openChosenArchive(IniFile& ini) {
@@ -215,14 +192,8 @@ void TForm1::LoadCatalogLists() {
 
 ExitSettings TForm1::exitSettings() const {
   ExitSettings settings;
-  settings.backgrounds = CheckBox4->isChecked();
-  settings.versionCheck = CheckBox6->isChecked();
-  settings.reduceFonts = CheckBox7->isChecked();
-  settings.photosInside = CheckBox8->isChecked();
-  settings.ejectItem = ComboBox7->currentIndex();
-  if (CheckBox5->isChecked()) settings.windowPosition = WindowPosition{x(), y()};
+  optionsPage_->fillExitSettings(settings, WindowPosition{x(), y()});
   settings.displayFlags = prefs_.displayFlags;
-  settings.driveKinds = prefs_.driveKinds;
   return settings;
 }
 
@@ -248,10 +219,10 @@ void TForm1::FormClose() {
   // back at the next start.
   const bool whole = !catalogFolder_.exists() || catalogFolder_.unpackedWhole();
   const bool mustSave =
-      whole ? RadioGroup1->itemIndex() == 0 || changedSinceSave_ : changedSinceSave_;
+      whole ? prefs_.archivingMoment == 0 || changedSinceSave_ : changedSinceSave_;
   if (mustSave && !SaveCatalog(true)) return;
   RemoveFolderTree(catalog_.catalogFolder());
-  if (CheckBox8->isChecked()) RemoveFolderTree(catalog_.location().PhotoFolder);
+  if (prefs_.photosInside) RemoveFolderTree(catalog_.location().PhotoFolder);
 }
 
 void TForm1::showError(const QString& text) {

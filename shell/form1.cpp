@@ -2,9 +2,7 @@
 
 #include "shell/form1.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -15,11 +13,11 @@
 #include "browse/browse_page.h"
 #include "browse/search_page.h"
 #include "catalog/line_list_model.h"
+#include "options/options_page.h"
 #include "resources/pictures.h"
 #include "shell/frameless_window.h"
 #include "shell/named.h"
 #include "shell/picture_button.h"
-#include "shell/radio_group.h"
 #include "shell/tab_look.h"
 #include "shell/window_shape.h"
 
@@ -68,7 +66,6 @@ TForm1::TForm1(StartContext context, QWidget* parent)
   buildPages();
   buildMenus();
   attachPainters();
-  attachDrivePainter();
   dressWindow();
   showTexts(1);  // the window is designed in Polish
   connectHandlers();
@@ -151,7 +148,7 @@ void TForm1::dressWindow() {
   }
 
   for (QWidget* page :
-       std::initializer_list<QWidget*>{browsePage_, Panel15, searchPage_, Panel17, Panel18}) {
+       std::initializer_list<QWidget*>{browsePage_, Panel15, searchPage_, Panel17, optionsPage_}) {
     page->setGeometry(kPageLeft, kPageTop, kPageWidth, kPageHeight);
     page->setMask(PageRegion(page->size()));
   }
@@ -166,7 +163,8 @@ void TForm1::dressWindow() {
 
   browseCarryOver_ = true;
   for (TabLook* tab : active) tab->hide();
-  for (QWidget* page : std::initializer_list<QWidget*>{Panel15, searchPage_, Panel17, Panel18}) {
+  for (QWidget* page :
+       std::initializer_list<QWidget*>{Panel15, searchPage_, Panel17, optionsPage_}) {
     page->hide();
   }
   browsePage_->show();
@@ -178,9 +176,7 @@ void TForm1::dressWindow() {
   currentPage_ = Page::Browse;
 }
 
-bool TForm1::backgroundsOn() const {
-  return !CheckBox4->isHidden() && CheckBox4->isEnabled() && CheckBox4->isChecked();
-}
+bool TForm1::backgroundsOn() const { return prefs_.backgroundsOn; }
 
 void TForm1::connectHandlers() {
   connect(Panel5, &TabLook::clicked, this, &TForm1::Panel5Click);
@@ -197,21 +193,12 @@ void TForm1::connectHandlers() {
   connect(ListBox5, &QListView::clicked, this, &TForm1::ListBox5Click);
   connect(ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
   connect(ListBox7, &QListView::clicked, this, &TForm1::ListBox7Click);
-  connect(RadioGroup1, &RadioGroup::clicked, this, &TForm1::RadioGroup1Click);
-  connect(ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
-  connect(ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Change);
-  connect(CheckBox7, &QCheckBox::clicked, this, &TForm1::CheckBox7Click);
+  connect(optionsPage_, &OptionsPage::languageChosen, this,
+          [this](Language language) { ApplyLanguage(IndexOf(language)); });
   connect(ListBox6, &QListView::doubleClicked, this, &TForm1::ListBox6DblClick);
   connect(ListBox1, &QListView::doubleClicked, this, &TForm1::ListBox1DblClick);
   connect(ToolButton4, &QToolButton::clicked, this, &TForm1::ToolButton4Click);
   connect(ToolButton5, &QToolButton::clicked, this, &TForm1::ToolButton5Click);
-  connect(ComboBox5, &QComboBox::activated, this, &TForm1::ComboBox5Change);
-  connect(Napdywymienne1, &QAction::triggered, this, &TForm1::Napdywymienne1Click);
-  connect(Dyski1, &QAction::triggered, this, &TForm1::Dyski1Click);
-  connect(Napdysieciowe1, &QAction::triggered, this, &TForm1::Napdysieciowe1Click);
-  connect(RAMdyski1, &QAction::triggered, this, &TForm1::RAMdyski1Click);
-  connect(Inne1, &QAction::triggered, this, &TForm1::Inne1Click);
-  connect(BitBtn9, &QPushButton::clicked, this, &TForm1::BitBtn9Click);
   // Whatever a page changes in the catalog folder, the archive receives as the options say.
   connect(&catalog_, &OpenCatalog::changed, this, &TForm1::SaveAfterChange);
   connect(browsePage_, &BrowsePage::fileInfoRequested, this, &TForm1::ShowFileInfo);

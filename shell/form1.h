@@ -23,7 +23,6 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QMenu;
-class QPainter;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
@@ -35,11 +34,12 @@ class BrowsePage;
 class Clock;
 class Dialogs;
 class LineListModel;
+class OptionsPage;
 class PictureButton;
-class RadioGroup;
 class SearchPage;
 class TabLook;
 enum class CategoryMove;
+struct OptionalLibraries;
 
 /// What the main window needs from its surroundings; tests replace every part.
 struct StartContext {
@@ -84,12 +84,6 @@ class TForm1 final : public QWidget {
   /// Something changed since the archive last received the catalog.
   bool changedSinceSave() const { return changedSinceSave_; }
 
-  // Options.
-  void RadioGroup1Click();
-  void ComboBox3Change();
-  void ComboBox6Change();
-  void CheckBox7Click();
-
   // Language.
   /// Sets every text of the main window in the language of the index (0 English, 1 Polish).
   void ApplyLanguage(int languageIndex);
@@ -129,16 +123,6 @@ class TForm1 final : public QWidget {
   void ToolButton4Click();
   void ToolButton5Click();
 
-  // The drive chooser and the read filter.
-  void ComboBox5Change();
-  void ComboBox5DrawItem(QPainter& painter, const QRect& rect, int index, bool selected) const;
-  void Napdywymienne1Click();
-  void Dyski1Click();
-  void Napdysieciowe1Click();
-  void RAMdyski1Click();
-  void Inne1Click();
-  void BitBtn9Click();
-
   // Categories.
   void BitBtn8Click();
   void Dodajnowkategori1Click();
@@ -154,7 +138,6 @@ class TForm1 final : public QWidget {
   void ListBox5Click();
   void ComboBox4Change();
   void ListBox7Click();
-  void FillDriveList();
 
   const CatalogLocation& location() const { return catalog_.location(); }
   const OpenCatalog& catalog() const { return catalog_; }
@@ -170,10 +153,6 @@ class TForm1 final : public QWidget {
   bool browseCarryOver() const { return browseCarryOver_; }
   /// The background option is shown, enabled and ticked: the windows ask for their pictures.
   bool backgroundsOn() const;
-  /// The filters of the archive file dialogs ("description|patterns" pairs), in the language
-  /// the window speaks.
-  const QString& archiveSaveFilter() const { return archiveSaveFilter_; }
-  const QString& archiveOpenFilter() const { return archiveOpenFilter_; }
 
  public Q_SLOTS:
   /// Opens the file information window of a content entry of the disc (-1: no disc block).
@@ -192,17 +171,12 @@ class TForm1 final : public QWidget {
   void buildManagementPage();
   void buildDiscView();
   void buildCategoryView();
-  void buildOptionsPage();
   void buildMenus();
   void dressWindow();
   void connectHandlers();
   void connectCategoryHandlers();
   void showTexts(int languageIndex);
   void attachPainters();
-  void attachDrivePainter();
-  /// Ticks the items of the drive kinds menu as the drive kinds say.
-  void showDriveKinds();
-  void driveKindToggled(DriveKind kind, bool shown);
   void forgetShownDiscData();
 
   // Categories.
@@ -211,9 +185,8 @@ class TForm1 final : public QWidget {
   void showCategoryLines(const Lines& categories, int browsePick);
   void moveCategory(CategoryMove move);
 
-
   // Start-up and shut-down helpers.
-  void applyStartupSettings(const StartupSettings& settings, bool backdropPresent);
+  void applyStartupSettings(const StartupSettings& settings, const OptionalLibraries& libraries);
   void openChosenArchive(IniFile& ini);
   /// An archive named on the command line becomes the archive path; one that cannot be opened
   /// is refused with a message.
@@ -245,8 +218,6 @@ class TForm1 final : public QWidget {
   int categoryDisc_ = -1;
   Page currentPage_ = Page::Browse;
   bool browseCarryOver_ = true;
-  QString archiveSaveFilter_;
-  QString archiveOpenFilter_;
 
   bool starting_ = false;        // start-up runs; a close waits for its end
   bool closeRequested_ = false;  // a close came while starting
@@ -260,8 +231,9 @@ class TForm1 final : public QWidget {
   LineListModel* categoryContent_;  // ListBox6
 
   // Pages of their own, owned by Qt's parent-child ownership.
-  BrowsePage* browsePage_;  // Panel14
-  SearchPage* searchPage_;  // Panel16
+  BrowsePage* browsePage_;    // Panel14
+  SearchPage* searchPage_;    // Panel16
+  OptionsPage* optionsPage_;  // Panel18
 
  public:
   // Controls, named as the program names them (also their objectName). Qt's parent-child
@@ -300,10 +272,8 @@ class TForm1 final : public QWidget {
   // Pages and their backgrounds.
   QWidget* Panel15;  // categories
   QWidget* Panel17;  // management
-  QWidget* Panel18;  // options
   QWidget* Panel19;  // management: disc view
   QWidget* Panel20;  // management: category view
-  QLabel* Image8;
   QLabel* Image51;
   QLabel* Image52;
   QLabel* Image54;
@@ -352,38 +322,6 @@ class TForm1 final : public QWidget {
   QListView* CheckListBox1;
   QPushButton* BitBtn8;
 
-  // Options page.
-  QGroupBox* GroupBox1;
-  QLabel* Label17;
-  QLabel* Label6;
-  QLabel* Label1;
-  QComboBox* ComboBox5;
-  QGroupBox* GroupBox12;
-  QLabel* Label14;
-  QLineEdit* Edit2;
-  QPushButton* BitBtn4;
-  QPushButton* BitBtn5;
-  QPushButton* BitBtn6;
-  RadioGroup* RadioGroup1;
-  QGroupBox* GroupBox13;
-  QLabel* Label27;
-  QComboBox* ComboBox3;
-  QGroupBox* GroupBox15;
-  QLabel* Label15;
-  QLineEdit* Edit1;
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn7;
-  QCheckBox* CheckBox4;
-  QCheckBox* CheckBox5;
-  QCheckBox* CheckBox6;
-  QCheckBox* CheckBox7;
-  QCheckBox* CheckBox8;
-  QGroupBox* GroupBox14;
-  QComboBox* ComboBox6;
-  QPushButton* BitBtn9;
-  QComboBox* ComboBox7;
-  QPushButton* BitBtn10;
-
   // Context menus and their items.
   QMenu* PopupMenu1;  // categories of the category view
   QAction* Dodajnowkategori1;
@@ -402,13 +340,6 @@ class TForm1 final : public QWidget {
   QAction* Przesuzaznaczoneplikiopozycjdogry1;
   QAction* Przesuzaznaczoneplikiopozycjwd1;
   QAction* Eksportujzawartopytydoplikuhtml1;
-  QMenu* PopupMenu3;  // drive kinds of the drive chooser
-  QAction* NapdyCDDVD1;
-  QAction* Napdywymienne1;
-  QAction* Dyski1;
-  QAction* Napdysieciowe1;
-  QAction* RAMdyski1;
-  QAction* Inne1;
   QMenu* PopupMenu7;  // discs of a category
   QAction* Eksportujpytyzkategoriidoplikwhtml1;
 };

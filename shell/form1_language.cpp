@@ -11,10 +11,9 @@
 
 #include "browse/browse_page.h"
 #include "browse/search_page.h"
-#include "catalog/settings.h"
+#include "options/options_page.h"
 #include "shell/form1.h"
 #include "shell/picture_button.h"
-#include "shell/radio_group.h"
 #include "shell/string_table.h"
 
 namespace spinfolio {
@@ -25,24 +24,8 @@ void TForm1::ApplyLanguage(int languageIndex) {
   showTexts(languageIndex);
 }
 
-void TForm1::ComboBox6Change() {
-  const int item = ComboBox6->currentIndex();
-  if (item < 0) return;
-  ApplyLanguage(item);
-  IniFile ini(iniPath());
-  try {
-    WriteLanguage(ini, item);
-  } catch (const IniWriteError& error) {
-    showIniWriteError(error);
-  }
-}
-
 void TForm1::showTexts(int languageIndex) {
-  const bool polish = languageIndex == 1;
   const auto text = [languageIndex](int polishId) { return LocalText(polishId, languageIndex); };
-  const auto pair = [polish](const char* polishText, const char* englishText) {
-    return QString::fromUtf8(polish ? polishText : englishText);
-  };
   const auto caption = [&text](std::initializer_list<QWidget*> controls, int polishId) {
     for (QWidget* control : controls) {
       if (auto* group = qobject_cast<QGroupBox*>(control)) group->setTitle(text(polishId));
@@ -52,13 +35,6 @@ void TForm1::showTexts(int languageIndex) {
   };
   const auto hint = [&text](QWidget* control, int polishId) {
     control->setToolTip(text(polishId));
-  };
-  // Replacing the items of a drop-down keeps its chosen item.
-  const auto items = [&text](QComboBox* box, std::initializer_list<int> ids) {
-    const int chosen = box->currentIndex();
-    box->clear();
-    for (const int id : ids) box->addItem(text(id));
-    box->setCurrentIndex(chosen);
   };
   const auto menu = [&text](QAction* action, int polishId) { action->setText(text(polishId)); };
 
@@ -85,21 +61,6 @@ void TForm1::showTexts(int languageIndex) {
   caption({GroupBox10, Label25}, 131);
   caption({GroupBox11, Label26}, 132);
   caption({BitBtn8}, 133);
-  caption({GroupBox1, Label17}, 134);
-  caption({Label6}, 135);
-  RadioGroup1->setTitle(text(137));
-  hint(RadioGroup1, 138);
-  RadioGroup1->setItems({text(139), text(140)});
-  caption({GroupBox13, Label27}, 141);
-  hint(GroupBox13, 142);
-  items(ComboBox3, {143, 144, 145, 146});
-  caption({GroupBox15, Label15}, 148);
-  hint(GroupBox15, 149);
-  caption({BitBtn1}, 150);
-  caption({BitBtn7}, 153);
-  caption({CheckBox4}, 159);
-  hint(CheckBox4, 160);
-  caption({CheckBox5}, 161);
   menu(Dodajnowkategori1, 162);
   menu(Zmienazwkategorii1, 163);
   menu(Usutkategori1, 164);
@@ -115,42 +76,16 @@ void TForm1::showTexts(int languageIndex) {
   hint(Image2, 175);
   hint(Image48, 176);
   hint(Image1, 177);
-  caption({BitBtn9}, 315);
   hint(ToolButton4, 326);
   hint(ToolButton5, 327);
-  caption({CheckBox6}, 328);
-  caption({CheckBox7}, 329);
-  hint(CheckBox7, 330);
   menu(Usuwybraneplikizinformacjiopycie1, 331);
   menu(Zmienazwwybranegopliku1, 332);
-  items(ComboBox7, {333, 334, 335});
   menu(Dodajplik1, 336);
   menu(Sortujplikinalicie1, 339);
 
-  GroupBox12->setTitle(pair("Plik archiwum :", "Archive file :"));
-  Label14->setText(GroupBox12->title());
-  GroupBox12->setToolTip(
-      pair("Plik z zawartością archiwum płyt", "File that cointains CD archive"));
-  BitBtn4->setText(pair("Nowy", "New"));
-  BitBtn5->setText(pair("Otwórz", "Open"));
-  BitBtn6->setText(pair("Zapisz jako", "Save As"));
-  CheckBox8->setText(
-      pair("Zapisuj zdjęcia CD wewnątrz archiwum programu", "Save CD photos in archive file"));
-  CheckBox8->setToolTip(pair(
-      "Włączona opcja powoduje zapisywanie zdjęć dołączonych do płyt w pliku atchiwum "
-      "programu\nWyłaczona opcja powoduje zapisywanie zdjęć w katalogu zdjęć aktualnego archiwum",
-      "When enabled CD photos will be saved in archive file\nWhen disabled CD photos will be "
-      "saved in current archive photo directory"));
-  BitBtn10->setText(pair("Powiąż pliki *.sfa z programem", "Associate *.sfa files with program"));
-  archiveSaveFilter_ = pair("Archiwa programu (*.sfa)|*.sfa", "Program archive (*.sfa)|*.sfa");
-  archiveOpenFilter_ = pair(
-      "Archiwa programu (*.sfa)|*.sfa|Starsze pliki archiwum (*.sfz,data1.z,data2.z)|"
-      "*.sfz;data1.z;data2.z",
-      "Program archive (*.sfa)|*.sfa|Older program archive (*.sfz,data1.z,data2.z)|"
-      "*.sfz;data1.z;data2.z");
-
   browsePage_->showTexts(LanguageOf(languageIndex));
   searchPage_->showTexts(LanguageOf(languageIndex));
+  optionsPage_->showTexts(LanguageOf(languageIndex));
 }
 
 }  // namespace spinfolio

@@ -75,24 +75,6 @@ void TForm1::buildMenus() {
   connect(Wywietlrozmiaryplikw1, &QAction::triggered, this, &TForm1::Wywietlrozmiaryplikw1Click);
   connect(Tylkonazwapliku1, &QAction::triggered, this, &TForm1::Tylkonazwapliku1Click);
 
-  // The drive kinds are named in Polish in both languages.
-  PopupMenu3 = Menu(this, "PopupMenu3");
-  const auto kind = [this](const char* name, const char* caption) {
-    QAction* action = Item(PopupMenu3, name);
-    action->setText(QString::fromUtf8(caption));
-    action->setCheckable(true);
-    return action;
-  };
-  NapdyCDDVD1 = kind("NapdyCDDVD1", "Napędy CD/DVD");
-  NapdyCDDVD1->setChecked(true);
-  NapdyCDDVD1->setEnabled(false);  // optical drives are always listed
-  Napdywymienne1 = kind("Napdywymienne1", "Napędy wymienne");
-  Dyski1 = kind("Dyski1", "Dyski");
-  Napdysieciowe1 = kind("Napdysieciowe1", "Napędy sieciowe");
-  RAMdyski1 = kind("RAMdyski1", "RAM-dyski");
-  Inne1 = kind("Inne1", "Inne");
-  Attach(ComboBox5, PopupMenu3);
-
   PopupMenu7 = Menu(this, "PopupMenu7");
   Eksportujpytyzkategoriidoplikwhtml1 = Item(PopupMenu7, "Eksportujpytyzkategoriidoplikwhtml1", 20);
   Attach(ListBox5, PopupMenu7);

@@ -8,6 +8,7 @@
 
 #include "browse/browse_page.h"
 #include "browse/search_page.h"
+#include "options/options_page.h"
 #include "shell/about_box.h"
 #include "shell/form1.h"
 #include "shell/tab_look.h"
@@ -25,7 +26,7 @@ void TForm1::ShowPage(Page page) {
                              {Page::Categories, Panel6, Panel7, Panel15},
                              {Page::Search, Panel8, Panel9, searchPage_},
                              {Page::Management, Panel10, Panel11, Panel17},
-                             {Page::Options, Panel12, Panel13, Panel18}};
+                             {Page::Options, Panel12, Panel13, optionsPage_}};
   for (const PageParts& parts : pages) {
     const bool chosen = parts.page == page;
     parts.active->setVisible(chosen);
@@ -65,7 +66,7 @@ void TForm1::ShowPage(Page page) {
     if (Panel20->isVisible()) ListBox7Click();
   }
 
-  if (page == Page::Options) FillDriveList();
+  if (page == Page::Options) optionsPage_->showDrives();
 }
 
 void TForm1::Panel5Click() { ShowPage(Page::Browse); }

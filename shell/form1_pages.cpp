@@ -15,13 +15,12 @@
 #include "browse/list_colours.h"
 #include "browse/search_page.h"
 #include "catalog/line_list_model.h"
+#include "options/options_page.h"
 #include "resources/pictures.h"
 #include "shell/form1.h"
 #include "shell/named.h"
-#include "shell/owner_drawn_combo_box.h"
 #include "shell/page_controls.h"
 #include "shell/picture_button.h"
-#include "shell/radio_group.h"
 
 namespace spinfolio {
 
@@ -30,13 +29,11 @@ void TForm1::buildPages() {
   Panel15 = MakePage(this, "Panel15", "Image54");
   searchPage_ = new SearchPage(catalog_, prefs_, *context_.dialogs, this);
   Panel17 = MakePage(this, "Panel17", "Image51");
-  Panel18 = MakePage(this, "Panel18", "Image8");
+  optionsPage_ = new OptionsPage(prefs_, catalog_, *context_.dialogs, context_.driveSources, this);
   Image54 = Panel15->findChild<QLabel*>(QStringLiteral("Image54"));
   Image51 = Panel17->findChild<QLabel*>(QStringLiteral("Image51"));
-  Image8 = Panel18->findChild<QLabel*>(QStringLiteral("Image8"));
   buildCategoriesPage();
   buildManagementPage();
-  buildOptionsPage();
 }
 
 void TForm1::buildCategoriesPage() {
@@ -141,66 +138,6 @@ void TForm1::buildCategoryView() {
   BitBtn8 = Button(Panel20, "BitBtn8", {514, 329, 120, 28});
   BitBtn8->setIcon(QIcon(IconStripIcon(2)));
   BitBtn8->setToolTip(QStringLiteral("Zapisz wybrane płyty do kategorii"));
-}
-
-void TForm1::buildOptionsPage() {
-  GroupBox1 = Group(Panel18, "GroupBox1", {8, 6, 310, 84});
-  Label17 = CaptionTwin(Panel18, "Label17", GroupBox1);
-  Label6 = Named(new QLabel(GroupBox1), "Label6");
-  Label6->setGeometry(10, 22, 160, 20);
-  Label1 = Named(new QLabel(GroupBox1), "Label1");
-  Label1->setGeometry(170, 22, 130, 20);
-  QFont bold = Label1->font();
-  bold.setBold(true);
-  Label1->setFont(bold);
-  ComboBox5 = Named(new OwnerDrawnComboBox(GroupBox1), "ComboBox5");
-  ComboBox5->setGeometry(10, 48, 290, 26);
-  ComboBox5->setContextMenuPolicy(Qt::CustomContextMenu);
-
-  GroupBox12 = Group(Panel18, "GroupBox12", {324, 6, 310, 84});
-  Label14 = CaptionTwin(Panel18, "Label14", GroupBox12);
-  Edit2 = Named(new QLineEdit(GroupBox12), "Edit2");
-  Edit2->setGeometry(10, 20, 290, 24);
-  Edit2->setReadOnly(true);
-  BitBtn4 = Button(GroupBox12, "BitBtn4", {10, 50, 92, 26});
-  BitBtn5 = Button(GroupBox12, "BitBtn5", {108, 50, 92, 26});
-  BitBtn6 = Button(GroupBox12, "BitBtn6", {206, 50, 94, 26});
-  BitBtn4->setIcon(QIcon(IconStripIcon(1)));
-
-  RadioGroup1 = Named(new RadioGroup(Panel18), "RadioGroup1");
-  RadioGroup1->setGeometry(8, 94, 310, 78);
-  GroupBox13 = Group(Panel18, "GroupBox13", {324, 94, 310, 78});
-  Label27 = CaptionTwin(Panel18, "Label27", GroupBox13);
-  ComboBox3 = Named(new QComboBox(GroupBox13), "ComboBox3");
-  ComboBox3->setGeometry(10, 32, 290, 26);
-
-  GroupBox15 = Group(Panel18, "GroupBox15", {8, 176, 626, 76});
-  Label15 = CaptionTwin(Panel18, "Label15", GroupBox15);
-  Edit1 = Named(new QLineEdit(GroupBox15), "Edit1");
-  Edit1->setGeometry(10, 20, 606, 22);
-  Edit1->setReadOnly(true);
-  BitBtn1 = Button(GroupBox15, "BitBtn1", {10, 46, 130, 24});
-  BitBtn7 = Button(GroupBox15, "BitBtn7", {146, 46, 240, 24});
-  BitBtn1->setIcon(QIcon(IconStripIcon(2)));
-  BitBtn5->setIcon(BitBtn1->icon());
-
-  CheckBox8 = Check(Panel18, "CheckBox8", {12, 256, 380, 20});
-  CheckBox5 = Check(Panel18, "CheckBox5", {12, 276, 380, 20});
-  CheckBox7 = Check(Panel18, "CheckBox7", {12, 296, 380, 20});
-  CheckBox6 = Check(Panel18, "CheckBox6", {12, 316, 380, 20});
-  CheckBox4 = Check(Panel18, "CheckBox4", {12, 336, 380, 20});
-  CheckBox8->setChecked(true);
-  CheckBox6->setChecked(true);
-  ComboBox7 = Named(new QComboBox(Panel18), "ComboBox7");
-  ComboBox7->setGeometry(12, 358, 300, 24);
-
-  GroupBox14 = Group(Panel18, "GroupBox14", {400, 256, 234, 54});
-  GroupBox14->setTitle(QStringLiteral("Język / Language : "));
-  ComboBox6 = Named(new QComboBox(GroupBox14), "ComboBox6");
-  ComboBox6->setGeometry(10, 22, 214, 24);
-  ComboBox6->addItems({QStringLiteral("English"), QStringLiteral("Polski")});
-  BitBtn9 = Button(Panel18, "BitBtn9", {400, 318, 234, 28});
-  BitBtn10 = Button(Panel18, "BitBtn10", {400, 354, 234, 28});
 }
 
 }  // namespace spinfolio

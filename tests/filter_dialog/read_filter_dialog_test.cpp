@@ -1,7 +1,7 @@
 // The read filter settings dialog: filling from the settings file, the enable rules, the lists,
 // writing on OK, cancelling, texts, drawing and the window.
 
-#include "acquire/read_filter_dialog.h"
+#include "options/read_filter_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,9 @@
 #include "catalog/settings.h"
 #include "common/file_ops.h"
 #include "resources/pictures.h"
-#include "tests/support/ui_input.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/ui_input.h"
 
 namespace spinfolio::test {
 namespace {

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace spinfolio::test {
 
@@ -14,6 +16,16 @@ void Click(QWidget* control, QPoint at) {
     at = QPoint(6, control->height() / 2);
   }
   QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void ClickIndicator(QAbstractButton& box) {
+  QStyleOptionButton option;
+  option.initFrom(&box);
+  const QStyle::SubElement indicator = qobject_cast<QRadioButton*>(&box) != nullptr
+                                           ? QStyle::SE_RadioButtonIndicator
+                                           : QStyle::SE_CheckBoxIndicator;
+  QTest::mouseClick(&box, Qt::LeftButton, {},
+                    box.style()->subElementRect(indicator, &option, &box).center());
 }
 
 void ClickRow(QAbstractItemView& list, int row) {

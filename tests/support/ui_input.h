@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QPoint>
@@ -33,6 +34,10 @@ void Click(QWidget* control, QPoint at = {});
 inline void Click(QWidget& control) { Click(&control); }
 /// Clicks the window's control of that name.
 inline void Click(const QWidget& window, const char* name) { Click(Find(window, name)); }
+
+/// A left click on the indicator of a check box or radio button, where the user ticks it: the
+/// middle of a box wider than its text is no part of it.
+void ClickIndicator(QAbstractButton& box);
 
 /// A left click on the row of a list (making it the current row, as the user does).
 void ClickRow(QAbstractItemView& list, int row);

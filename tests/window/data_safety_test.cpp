@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "acquire/disc_data_editor.h"
@@ -22,7 +23,6 @@
 #include "platform/folders.h"
 #include "shell/radio_group.h"
 #include "tests/support/child_scenario.h"
-#include "tests/support/ui_input.h"
 #include "tests/support/system_limits.h"
 #include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
@@ -122,8 +122,9 @@ TEST_F(DataSafety, FullTempRootLeavesTheArchiveAsItWas) {
   // A change made to a partial catalog is never packed over the archive, and is kept.
   auto form = makeForm();
   ASSERT_EQ(form->FormCreate(), StartResult::Run);
-  form->RadioGroup1->setItemIndex(1);
-  form->RadioGroup1Click();
+  form->show();
+  form->ShowPage(Page::Options);
+  ClickIndicator(*Find<RadioGroup>(*form, "RadioGroup1")->findChildren<QRadioButton*>().at(1));
   form->close();
   EXPECT_EQ(ReadFile(archive()), before);
   ASSERT_GE(dialogs.messages.size(), 2u);

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "acquire/read_filter_dialog.h"
 #include "common/empty_folder.h"
 #include "common/file_ops.h"
 #include "platform/ini_file.h"
@@ -50,16 +49,22 @@ class DriveChooserTest : public StartupFixture {
     installPackhold();
   }
 
+  // A started window showing its options page.
   std::unique_ptr<TForm1> start() {
     auto form = makeForm();
     EXPECT_EQ(form->FormCreate(), StartResult::Run);
+    form->show();
+    form->ShowPage(Page::Options);
     return form;
   }
 
+  static QComboBox& chooser(const TForm1& form) { return *Find<QComboBox>(form, "ComboBox5"); }
+  static QString shownRoot(const TForm1& form) { return Find<QLabel>(form, "Label1")->text(); }
+
   static Roots listed(const TForm1& form) {
     Roots items;
-    for (int i = 0; i < form.ComboBox5->count(); ++i) {
-      items.push_back(form.ComboBox5->itemText(i).toStdString());
+    for (int i = 0; i < chooser(form).count(); ++i) {
+      items.push_back(chooser(form).itemText(i).toStdString());
     }
     return items;
   }
@@ -89,11 +94,13 @@ TEST_F(DriveChooserTest, StoredKindsTickTheMenuAndListTheirDrives) {
     SCOPED_TRACE(c.stored);
     writeIni(std::string("[Opcje]\r\nDrives=") + c.stored + "\r\n");
     auto form = start();
-    const QAction* items[] = {form->Napdywymienne1, form->Dyski1, form->Napdysieciowe1,
-                              form->RAMdyski1, form->Inne1};
-    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(items[i]->isChecked(), c.ticks[i]) << i;
-    EXPECT_TRUE(form->NapdyCDDVD1->isChecked());
-    EXPECT_FALSE(form->NapdyCDDVD1->isEnabled());
+    const char* items[] = {"Napdywymienne1", "Dyski1", "Napdysieciowe1", "RAMdyski1", "Inne1"};
+    for (std::size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(Find<QAction>(*form, items[i])->isChecked(), c.ticks[i]) << items[i];
+    }
+    const auto* opticalItem = Find<QAction>(*form, "NapdyCDDVD1");
+    EXPECT_TRUE(opticalItem->isChecked());
+    EXPECT_FALSE(opticalItem->isEnabled());
     EXPECT_EQ(listed(*form), c.drives);
     form->close();
   }
@@ -103,11 +110,11 @@ TEST_F(DriveChooserTest, TickingFixedDisksKeepsTheChosenDriveAndTheKindsAreStore
   writeIni("[Opcje]\r\nLitera CD-ROM=/dev/sr1\r\n");
   auto form = start();
   EXPECT_EQ(listed(*form), (Roots{"/dev/sr0", "/dev/sr1"}));
-  EXPECT_EQ(form->ComboBox5->currentText(), QStringLiteral("/dev/sr1"));
+  EXPECT_EQ(chooser(*form).currentText(), QStringLiteral("/dev/sr1"));
 
-  form->Dyski1->trigger();
+  Trigger(*form, "Dyski1");
   EXPECT_EQ(listed(*form), (Roots{"/dev/sr0", "/dev/sr1", "/", "/home/"}));
-  EXPECT_EQ(form->ComboBox5->currentText(), QStringLiteral("/dev/sr1"));
+  EXPECT_EQ(chooser(*form).currentText(), QStringLiteral("/dev/sr1"));
   EXPECT_EQ(form->driveRoot(), "/dev/sr1");
   form->close();
   EXPECT_NE(ReadFile(iniPath()).find("Drives=0,1,0,0,0\r\n"), std::string::npos);
@@ -116,13 +123,13 @@ TEST_F(DriveChooserTest, TickingFixedDisksKeepsTheChosenDriveAndTheKindsAreStore
 TEST_F(DriveChooserTest, UntickingTheKindOfTheDriveRootTakesTheFirstDriveWithoutStoringIt) {
   writeIni("[Opcje]\r\nDrives=1,0,0,0,0\r\nLitera CD-ROM=/media/stick/\r\n");
   auto form = start();
-  EXPECT_EQ(form->ComboBox5->currentText(), QStringLiteral("/media/stick/"));
+  EXPECT_EQ(chooser(*form).currentText(), QStringLiteral("/media/stick/"));
 
-  form->Napdywymienne1->trigger();
-  EXPECT_FALSE(form->Napdywymienne1->isChecked());
+  Trigger(*form, "Napdywymienne1");
+  EXPECT_FALSE(Find<QAction>(*form, "Napdywymienne1")->isChecked());
   EXPECT_EQ(form->driveRoot(), "/dev/sr0");
-  EXPECT_EQ(form->Label1->text(), QStringLiteral("/dev/sr0"));
-  EXPECT_EQ(form->ComboBox5->currentIndex(), 0);
+  EXPECT_EQ(shownRoot(*form), QStringLiteral("/dev/sr0"));
+  EXPECT_EQ(chooser(*form).currentIndex(), 0);
   EXPECT_EQ(storedRoot(), "/media/stick/");
   form->close();
 }
@@ -145,8 +152,8 @@ TEST_F(DriveChooserTest, AStoredRootIsFoundWithoutRegardToCaseAndAGoneOneIsRepla
     writeIni(std::string("[Opcje]\r\nLitera CD-ROM=") + c.stored + "\r\n");
     auto form = start();
     EXPECT_EQ(form->driveRoot(), c.root);
-    EXPECT_EQ(form->ComboBox5->currentText(), QString::fromLatin1(c.root));
-    EXPECT_EQ(form->Label1->text(), QString::fromLatin1(c.root));
+    EXPECT_EQ(chooser(*form).currentText(), QString::fromLatin1(c.root));
+    EXPECT_EQ(shownRoot(*form), QString::fromLatin1(c.root));
     EXPECT_EQ(storedRoot(), c.stored);
     form->close();
   }
@@ -157,27 +164,28 @@ TEST_F(DriveChooserTest, WithoutAnyDriveTheChooserIsEmptyAndTheRootStays) {
   RemoveFolderTree(drives.blockClass);
   writeIni("[Opcje]\r\nLitera CD-ROM=/srv/discs/\r\n");
   auto form = start();
-  EXPECT_EQ(form->ComboBox5->count(), 0);
+  EXPECT_EQ(chooser(*form).count(), 0);
   EXPECT_EQ(form->driveRoot(), "/srv/discs/");
-  EXPECT_EQ(form->Label1->text(), QStringLiteral("/srv/discs/"));
+  EXPECT_EQ(shownRoot(*form), QStringLiteral("/srv/discs/"));
   form->close();
 }
 
 TEST_F(DriveChooserTest, ChoosingADriveStoresItAtOnce) {
   auto form = start();
-  form->ComboBox5->setCurrentIndex(1);
-  form->ComboBox5Change();
+  ChooseRow(chooser(*form), 1);
   EXPECT_EQ(form->driveRoot(), "/dev/sr1");
-  EXPECT_EQ(form->Label1->text(), QStringLiteral("/dev/sr1"));
+  EXPECT_EQ(shownRoot(*form), QStringLiteral("/dev/sr1"));
   EXPECT_EQ(storedRoot(), "/dev/sr1");
   form->close();
 }
 
 TEST_F(DriveChooserTest, ShowingTheOptionsPageListsTheDrivesAfresh) {
   auto form = start();
-  EXPECT_EQ(form->ComboBox5->count(), 2);
+  EXPECT_EQ(chooser(*form).count(), 2);
   WriteFile(drives.mountsTable, std::string(kMounts) + "/dev/loop0 /mnt/image iso9660 ro 0 0\n");
-  form->ShowPage(Page::Options);
+  form->ShowPage(Page::Browse);
+  EXPECT_EQ(chooser(*form).count(), 2);
+  Click(*Find<QWidget>(*form, "Panel13"));
   EXPECT_EQ(listed(*form), (Roots{"/dev/loop0", "/dev/sr0", "/dev/sr1"}));
   form->close();
 }
@@ -186,24 +194,25 @@ TEST_F(DriveChooserTest, ShowingTheOptionsPageListsTheDrivesAfresh) {
 // and presses OK or Cancel.
 void AnswerFilterDialog(bool ok) {
   QTimer::singleShot(0, [ok] {
-    auto* dialog = qobject_cast<ReadFilterDialog*>(QApplication::activeModalWidget());
+    QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
-    Click(*dialog, "RadioButton2");
+    ASSERT_EQ(dialog->objectName(), QStringLiteral("Form10"));
+    ClickIndicator(*Find<QRadioButton>(*dialog, "RadioButton2"));
     QTest::keyClicks(Find(*dialog, "Edit1"), QStringLiteral("avi"));
-    Click(*dialog, "BitBtn1");
-    Click(*dialog, ok ? "BitBtn5" : "BitBtn6");
+    Click(*Find(*dialog, "BitBtn1"));
+    Click(*Find(*dialog, ok ? "BitBtn5" : "BitBtn6"));
   });
 }
 
 TEST_F(DriveChooserTest, TheReadFilterDialogChangesTheFilterOnlyOnOk) {
   auto form = start();
-  form->show();
+  QWidget& settings = *Find(*form, "BitBtn9");
   AnswerFilterDialog(false);
-  form->BitBtn9Click();
+  Click(settings);
   EXPECT_FALSE(form->readFilter().enabled);
 
   AnswerFilterDialog(true);
-  form->BitBtn9Click();
+  Click(settings);
   EXPECT_TRUE(form->readFilter().enabled);
   EXPECT_TRUE(form->readFilter().readOnlyListed);
   EXPECT_EQ(form->readFilter().extensions, (std::vector<std::string>{"avi"}));

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "options/options_page.h"
 #include "shell/about_box.h"
 #include "shell/picture_button.h"
 #include "shell/radio_group.h"
@@ -60,7 +61,7 @@ TEST_F(StartupFixture, TabsAndPagesLieWhereTheyShould) {
     EXPECT_EQ(tabs[i].second->geometry(), expected[i]) << i;
   }
   for (QWidget* page : {Find(*form, "Panel14"), form->Panel15, Find(*form, "Panel16"),
-                        form->Panel17, form->Panel18}) {
+                        form->Panel17, Find(*form, "Panel18")}) {
     EXPECT_EQ(page->geometry(), QRect(1, 44, 642, 389));
     // Rounded, but for the square top-left corner.
     EXPECT_TRUE(page->mask().contains(QPoint(0, 0)));
@@ -84,7 +85,7 @@ TEST_F(StartupFixture, ShowPageShowsExactlyOnePageAndItsActiveLook) {
                          {Page::Categories, form->Panel6, form->Panel7, form->Panel15},
                          {Page::Search, form->Panel8, form->Panel9, Find(*form, "Panel16")},
                          {Page::Management, form->Panel10, form->Panel11, form->Panel17},
-                         {Page::Options, form->Panel12, form->Panel13, form->Panel18}};
+                         {Page::Options, form->Panel12, form->Panel13, Find(*form, "Panel18")}};
   // At start the browse page shows.
   EXPECT_TRUE(Find(*form, "Panel14")->isVisible());
   EXPECT_TRUE(form->Panel4->isVisible());
@@ -353,19 +354,21 @@ TEST_F(StartupFixture, EveryTextOfTheWindowInBothLanguages) {
           << c.control << (c.hint ? " (hint)" : "");
     }
   }
-  EXPECT_EQ(form->RadioGroup1->findChildren<QRadioButton*>().at(1)->text(),
+  EXPECT_EQ(Find<RadioGroup>(*form, "RadioGroup1")->findChildren<QRadioButton*>().at(1)->text(),
             QStringLiteral("After every change of data"));
-  EXPECT_EQ(form->ComboBox3->itemText(3), QStringLiteral("Best"));
-  EXPECT_EQ(form->ComboBox7->itemText(2), QStringLiteral("Eject CD after adding CD to catalog"));
-  EXPECT_EQ(form->archiveSaveFilter(), QStringLiteral("Program archive (*.sfa)|*.sfa"));
-  EXPECT_EQ(form->archiveOpenFilter(),
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox3")->itemText(3), QStringLiteral("Best"));
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox7")->itemText(2),
+            QStringLiteral("Eject CD after adding CD to catalog"));
+  const auto* options = Find<OptionsPage>(*form, "Panel18");
+  EXPECT_EQ(options->archiveSaveFilter(), QStringLiteral("Program archive (*.sfa)|*.sfa"));
+  EXPECT_EQ(options->archiveOpenFilter(),
             QStringLiteral("Program archive (*.sfa)|*.sfa|Older program archive "
                            "(*.sfz,data1.z,data2.z)|*.sfz;data1.z;data2.z"));
   form->ApplyLanguage(1);
-  EXPECT_EQ(form->archiveSaveFilter(), QStringLiteral("Archiwa programu (*.sfa)|*.sfa"));
+  EXPECT_EQ(options->archiveSaveFilter(), QStringLiteral("Archiwa programu (*.sfa)|*.sfa"));
   // Not switched: the language group and the drive kinds menu.
-  EXPECT_EQ(form->GroupBox14->title(), QStringLiteral("Język / Language : "));
-  EXPECT_EQ(form->Dyski1->text(), QStringLiteral("Dyski"));
+  EXPECT_EQ(Find<QGroupBox>(*form, "GroupBox14")->title(), QStringLiteral("Język / Language : "));
+  EXPECT_EQ(Find<QAction>(*form, "Dyski1")->text(), QStringLiteral("Dyski"));
 }
 
 TEST_F(StartupFixture, SwitchingLanguageKeepsTheChosenItemsAndIsStored) {
@@ -373,13 +376,15 @@ TEST_F(StartupFixture, SwitchingLanguageKeepsTheChosenItemsAndIsStored) {
   writeIni("[Opcje]\r\nJezyk=1\r\nMet Kompresji=2\r\nWysun=1\r\nArchiwizacja=1\r\n");
   auto form = makeForm();
   ASSERT_EQ(form->FormCreate(), StartResult::Run);
-  EXPECT_EQ(form->ComboBox3->currentText(), QStringLiteral("Szybka"));
+  const QComboBox& compression = *Find<QComboBox>(*form, "ComboBox3");
+  EXPECT_EQ(compression.currentText(), QStringLiteral("Szybka"));
   form->show();
+  form->ShowPage(Page::Options);
   ChooseRow(*Find<QComboBox>(*form, "ComboBox6"), 0);
   EXPECT_EQ(form->languageIndex(), 0);
-  EXPECT_EQ(form->ComboBox3->currentIndex(), 2);
-  EXPECT_EQ(form->ComboBox3->currentText(), QStringLiteral("Fast"));
-  EXPECT_EQ(form->ComboBox7->currentIndex(), 1);
+  EXPECT_EQ(compression.currentIndex(), 2);
+  EXPECT_EQ(compression.currentText(), QStringLiteral("Fast"));
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox7")->currentIndex(), 1);
   EXPECT_EQ(form->Label3->text(), QStringLiteral("Browse"));
   EXPECT_NE(ReadFile(iniPath()).find("Jezyk=0\r\n"), std::string::npos);
 

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <cctype>
 
 #include "common/file_ops.h"
@@ -103,8 +104,9 @@ TEST_F(StartupFixture, ChoosingAfterEveryChangeStoresItAndPacksAtOnce) {
   installPackhold();
   auto form = makeForm();
   ASSERT_EQ(form->FormCreate(), StartResult::Run);
-  form->RadioGroup1->setItemIndex(1);
-  form->RadioGroup1Click();
+  form->show();
+  form->ShowPage(Page::Options);
+  ClickIndicator(*Find<RadioGroup>(*form, "RadioGroup1")->findChildren<QRadioButton*>().at(1));
   EXPECT_NE(ReadFile(iniPath()).find("[Opcje]\r\nArchiwizacja=1\r\n"), std::string::npos);
   ASSERT_EQ(callsOf("_SaveArch").size(), 1u);
   EXPECT_EQ(callsOf("_SaveArch")[0][1], "0");
@@ -116,13 +118,31 @@ TEST_F(StartupFixture, ChoosingACompressionStoresItAndSetsTheLevel) {
   installPackhold();
   auto form = makeForm();
   ASSERT_EQ(form->FormCreate(), StartResult::Run);
-  form->ComboBox3->setCurrentIndex(2);
-  form->ComboBox3Change();
+  form->show();
+  form->ShowPage(Page::Options);
+  ChooseRow(*Find<QComboBox>(*form, "ComboBox3"), 2);
   EXPECT_EQ(form->compressionLevel(), 1);
   EXPECT_NE(ReadFile(iniPath()).find("Met Kompresji=2\r\n"), std::string::npos);
   EXPECT_TRUE(callsOf("_SaveArch").empty());
   form->close();
   EXPECT_EQ(callsOf("_SaveArch")[0][2], "1");
+}
+
+TEST_F(StartupFixture, OptionsChosenOnThePageAreActedOnAndWrittenAtExit) {
+  installPackhold();
+  auto form = makeForm();
+  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  form->show();
+  form->ShowPage(Page::Options);
+  ClickIndicator(*Find<QCheckBox>(*form, "CheckBox8"));  // photos kept beside the archive
+  ClickIndicator(*Find<QCheckBox>(*form, "CheckBox7"));
+  ChooseRow(*Find<QComboBox>(*form, "ComboBox7"), 2);
+  EXPECT_TRUE(form->reduceFonts());
+  form->close();
+  EXPECT_EQ(callsOf("_SaveArch"),
+            (std::vector<Call>{SaveCall(true, -1, settingsFolder() + "spinfolio.sfa", 0, false)}));
+  EXPECT_NE(ReadFile(iniPath()).find("Tla=0\r\nWersja=1\r\nZmnCzci=1\r\nSavePic=0\r\nWysun=2\r\n"),
+            std::string::npos);
 }
 
 TEST_F(StartupFixture, FailedClosingSaveKeepsTheCatalogFolders) {
@@ -152,7 +172,9 @@ TEST_F(StartupFixture, WindowPositionIsKeptOrErasedAtExit) {
   auto form = makeForm();
   ASSERT_EQ(form->FormCreate(), StartResult::Run);
   EXPECT_EQ(form->pos(), QPoint(50, 60));
-  form->CheckBox5->setChecked(false);
+  form->show();
+  form->ShowPage(Page::Options);
+  ClickIndicator(*Find<QCheckBox>(*form, "CheckBox5"));
   form->close();
   EXPECT_EQ(ReadFile(iniPath()).find("Polozenie"), std::string::npos);
 }

@@ -35,7 +35,7 @@ TEST_F(StartupFixture, FirstRunMakesSettingsFolderAndOpensNewCatalogThere) {
   EXPECT_EQ(form->catalog().discCount(), 0);
   EXPECT_EQ(form->catalog().categoryCount(), 0);
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->count(), 0);
-  EXPECT_EQ(form->Edit2->text().toStdString(), archive);
+  EXPECT_EQ(Find<QLineEdit>(*form, "Edit2")->text().toStdString(), archive);
   EXPECT_EQ(form->Label2->text().toStdString(),
             "S p i n f o l i o   v 3 . 9 . 2    [spinfolio.sfa]");
   EXPECT_EQ(ReadFile(iniPath()), "[Sciezki]\r\nArchiwa=" + archive + "\r\n");
@@ -58,24 +58,25 @@ TEST_F(StartupFixture, DefaultsOfFirstStart) {
   auto form = makeForm();
   ASSERT_EQ(form->FormCreate(), StartResult::Run);
   EXPECT_EQ(form->languageIndex(), 0);
-  EXPECT_EQ(form->ComboBox6->currentIndex(), 0);
-  EXPECT_EQ(form->RadioGroup1->itemIndex(), 0);
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox6")->currentIndex(), 0);
+  EXPECT_EQ(Find<RadioGroup>(*form, "RadioGroup1")->itemIndex(), 0);
   EXPECT_EQ(form->compressionLevel(), -1);
-  EXPECT_EQ(form->ComboBox7->currentIndex(), 0);
-  EXPECT_TRUE(form->CheckBox6->isChecked());
-  EXPECT_TRUE(form->CheckBox8->isChecked());
-  EXPECT_FALSE(form->CheckBox7->isChecked());
-  EXPECT_FALSE(form->CheckBox5->isChecked());
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox7")->currentIndex(), 0);
+  EXPECT_TRUE(Find<QCheckBox>(*form, "CheckBox6")->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>(*form, "CheckBox8")->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>(*form, "CheckBox7")->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>(*form, "CheckBox5")->isChecked());
   EXPECT_EQ(form->driveRoot(), "/dev/sr0");
-  EXPECT_EQ(form->Label1->text(), QStringLiteral("/dev/sr0"));
-  EXPECT_EQ(form->Edit1->text().toStdString(), SystemTempFolder());
+  EXPECT_EQ(Find<QLabel>(*form, "Label1")->text(), QStringLiteral("/dev/sr0"));
+  EXPECT_EQ(Find<QLineEdit>(*form, "Edit1")->text().toStdString(), SystemTempFolder());
   EXPECT_EQ(form->driveKinds(), (DriveKinds{}));
   EXPECT_EQ(form->displayFlags(), (DisplayFlags{}));
   EXPECT_FALSE(form->readFilter().enabled);
   // Without their libraries the version and background options are hidden.
-  EXPECT_TRUE(form->CheckBox6->isHidden());
-  EXPECT_TRUE(form->CheckBox4->isHidden());
-  EXPECT_FALSE(form->CheckBox4->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>(*form, "CheckBox6")->isHidden());
+  EXPECT_TRUE(Find<QCheckBox>(*form, "CheckBox4")->isHidden());
+  EXPECT_FALSE(Find<QCheckBox>(*form, "CheckBox4")->isChecked());
+  EXPECT_FALSE(form->backgroundsOn());
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(form->x(), screen.x() + (screen.width() - 644) / 2);
   EXPECT_EQ(form->y(), screen.y() + (screen.height() - 434) / 2);
@@ -93,20 +94,21 @@ TEST_F(StartupFixture, StoredSettingsReachTheWindow) {
   auto form = makeForm();
   ASSERT_EQ(form->FormCreate(), StartResult::Run);
   EXPECT_EQ(form->languageIndex(), 1);
-  EXPECT_EQ(form->ComboBox6->currentIndex(), 1);
-  EXPECT_EQ(form->ComboBox3->currentText(), QStringLiteral("Najlepsza"));
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox6")->currentIndex(), 1);
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox3")->currentText(), QStringLiteral("Najlepsza"));
   EXPECT_EQ(form->compressionLevel(), 9);
-  EXPECT_EQ(form->ComboBox7->currentIndex(), 2);
-  EXPECT_EQ(form->RadioGroup1->itemIndex(), 1);
-  EXPECT_FALSE(form->CheckBox8->isChecked());
-  EXPECT_FALSE(form->CheckBox4->isHidden());
-  EXPECT_TRUE(form->CheckBox4->isChecked());
-  EXPECT_TRUE(form->CheckBox7->isChecked());
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox7")->currentIndex(), 2);
+  EXPECT_EQ(Find<RadioGroup>(*form, "RadioGroup1")->itemIndex(), 1);
+  EXPECT_FALSE(Find<QCheckBox>(*form, "CheckBox8")->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>(*form, "CheckBox4")->isHidden());
+  EXPECT_TRUE(Find<QCheckBox>(*form, "CheckBox4")->isChecked());
+  EXPECT_TRUE(form->backgroundsOn());
+  EXPECT_TRUE(Find<QCheckBox>(*form, "CheckBox7")->isChecked());
   EXPECT_TRUE(form->reduceFonts());
   EXPECT_EQ(form->driveKinds(), (DriveKinds{true, true, false, false, false}));
   EXPECT_EQ(form->displayFlags(), (DisplayFlags{0, 2, 0, 1}));
   EXPECT_EQ(form->driveRoot(), "/media/cd/");
-  EXPECT_TRUE(form->CheckBox5->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>(*form, "CheckBox5")->isChecked());
   EXPECT_EQ(form->pos(), QPoint(100, 120));
   EXPECT_TRUE(form->readFilter().enabled);
   EXPECT_EQ(form->readFilter().extensions, (std::vector<std::string>{"jpg", "my doc"}));
@@ -119,9 +121,9 @@ TEST_F(StartupFixture, LanguageOutsideTheTwoGivesEnglish) {
   auto form = makeForm();
   ASSERT_EQ(form->FormCreate(), StartResult::Run);
   EXPECT_EQ(form->languageIndex(), 0);
-  EXPECT_EQ(form->ComboBox6->currentIndex(), 0);
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox6")->currentIndex(), 0);
   // A compression item the box lacks selects nothing and packs without compression.
-  EXPECT_EQ(form->ComboBox3->currentIndex(), -1);
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox3")->currentIndex(), -1);
   EXPECT_EQ(form->compressionLevel(), 0);
   form->close();
 }
@@ -290,7 +292,7 @@ TEST_F(StartupFixture, VersionCheckIsAskedWhenItsLibraryIsThere) {
   writeIni("[Opcje]\r\nJezyk=1\r\n");
   auto form = makeForm();
   ASSERT_EQ(form->FormCreate(), StartResult::Run);
-  EXPECT_FALSE(form->CheckBox6->isHidden());
+  EXPECT_FALSE(Find<QCheckBox>(*form, "CheckBox6")->isHidden());
   EXPECT_EQ(callsOf("_SprVer"),
             (std::vector<Call>{{"_SprVer", "spinfolio", "3.9.2", "Spinfolio", "1"}}));
   form->close();

@@ -1,6 +1,6 @@
 // The read filter settings dialog.
 
-#include "acquire/read_filter_dialog.h"
+#include "options/read_filter_dialog.h"
 
 #include <QByteArray>
 #include <QGroupBox>

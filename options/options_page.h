@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "acquire/drive_list.h"
+#include "common/language.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace spinfolio {
+
+class Dialogs;
+class DriveChooser;
+class IniFile;
+class OpenCatalog;
+class RadioGroup;
+struct ExitSettings;
+struct Preferences;
+struct StartupSettings;
+struct WindowPosition;
+
+/// The run-time libraries whose options the page offers only when they are there.
+struct OptionalLibraries {
+  bool backdrop = false;      // background pictures: the backgrounds option
+  bool versionCheck = false;  // the new-version check at start-up
+};
+
+/// The options page (Panel18): the drive discs are read from, the archive file, when and how
+/// the archive is packed, the folder of the catalog folders, the language and the other options.
+/// Keeps the preferences the other pages read and stores each choice in the settings file as it
+/// is made.
+class OptionsPage final : public QWidget {
+  Q_OBJECT
+
+ public:
+  OptionsPage(Preferences& preferences, OpenCatalog& catalog, Dialogs& dialogs,
+              DriveSources driveSources, QWidget* parent);
+
+  /// Shows the options as start-up read them and takes them into the preferences; the options
+  /// of a missing library are hidden.
+  void showStartupSettings(const StartupSettings& settings, const OptionalLibraries& libraries);
+  /// Start-up asks the version-check library whether a new version is out.
+  bool checksForNewVersion() const;
+  /// Fills in what shut-down writes of the options; the window position is kept when asked.
+  void fillExitSettings(ExitSettings& settings, const WindowPosition& windowAt) const;
+
+  void showArchivePath(const std::string& archivePath);
+  void showTempRoot(const std::string& tempRoot);
+  /// Lists the system's drives afresh, as whenever the page shows.
+  void showDrives();
+  void showTexts(Language language);
+
+  /// The filters of the archive file dialogs ("description|patterns" pairs), in the language
+  /// the page speaks.
+  const QString& archiveSaveFilter() const { return archiveSaveFilter_; }
+  const QString& archiveOpenFilter() const { return archiveOpenFilter_; }
+
+ Q_SIGNALS:
+  /// The user chose the language the program speaks.
+  void languageChosen(Language language);
+
+ private:
+  void buildDriveGroup(DriveSources driveSources);
+  void buildArchiveGroups();
+  void buildTempRootGroup();
+  void buildOtherOptions();
+  void connectHandlers();
+
+  void chooseArchivingMoment();
+  void chooseCompression();
+  void chooseLanguage();
+  void chooseFontReduction();
+  void editReadFilter();
+  void storeDriveRoot(const std::string& root);
+  void noteBackgrounds();
+  /// Writes a setting into the settings file; a write that fails is reported. False when it
+  /// failed.
+  bool store(const std::function<void(IniFile&)>& write);
+
+  Preferences& preferences_;
+  OpenCatalog& catalog_;
+  Dialogs& dialogs_;
+  QString archiveSaveFilter_;
+  QString archiveOpenFilter_;
+
+  // The controls, each named (objectName) as the program knows it.
+  QGroupBox* driveGroup_;            // GroupBox1
+  QLabel* driveCaption_;             // Label17
+  QLabel* driveRootCaption_;         // Label6
+  DriveChooser* driveChooser_;       // Label1, ComboBox5, PopupMenu3
+  QGroupBox* archiveGroup_;          // GroupBox12
+  QLabel* archiveCaption_;           // Label14
+  QLineEdit* archivePath_;           // Edit2
+  QPushButton* newArchive_;          // BitBtn4
+  QPushButton* openArchive_;         // BitBtn5
+  QPushButton* saveArchiveAs_;       // BitBtn6
+  RadioGroup* archivingMoment_;      // RadioGroup1
+  QGroupBox* compressionGroup_;      // GroupBox13
+  QLabel* compressionCaption_;       // Label27
+  QComboBox* compression_;           // ComboBox3
+  QGroupBox* tempRootGroup_;         // GroupBox15
+  QLabel* tempRootCaption_;          // Label15
+  QLineEdit* tempRoot_;              // Edit1
+  QPushButton* chooseTempRoot_;      // BitBtn1
+  QPushButton* systemTempRoot_;      // BitBtn7
+  QCheckBox* photosInside_;          // CheckBox8
+  QCheckBox* keepWindowPosition_;    // CheckBox5
+  QCheckBox* reduceFonts_;           // CheckBox7
+  QCheckBox* checkNewVersion_;       // CheckBox6
+  QCheckBox* backgrounds_;           // CheckBox4
+  QComboBox* ejectChoice_;           // ComboBox7
+  QGroupBox* languageGroup_;         // GroupBox14
+  QComboBox* language_;              // ComboBox6
+  QPushButton* readFilterSettings_;  // BitBtn9
+  QPushButton* associateArchives_;   // BitBtn10
+};
+
+}  // namespace spinfolio
