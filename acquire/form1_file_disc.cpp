@@ -29,8 +29,7 @@ void KeepChoice(QComboBox& box, int choice) {
 
 // The views of catalog data are emptied, since the disc list changes under them.
 void TForm1::forgetShownDiscData() {
-  for (LineListModel* list : {browseContent_, searchDiscs_, searchContent_, categoryMembers_,
-                              categoryContent_, categoryDiscs_}) {
+  for (LineListModel* list : {browseContent_, searchDiscs_, searchContent_}) {
     list->clear();
   }
 }

@@ -1,5 +1,4 @@
-// The browse page, the display options of the content lists, and what the category pages show
-// when a category is picked.
+// The browse page and the display options of the content lists.
 
 #include <QAction>
 #include <QComboBox>
@@ -7,6 +6,7 @@
 
 #include "catalog/catalog_files.h"
 #include "catalog/line_list_model.h"
+#include "categories/categories_page.h"
 #include "common/file_ops.h"
 #include "shell/busy_cursor.h"
 #include "shell/form1.h"
@@ -31,7 +31,7 @@ void TForm1::ComboBox1Change() {
 
 int TForm1::shownContentList() const {
   if (Panel14->isVisibleTo(this)) return 0;
-  if (Panel15->isVisibleTo(this)) return 1;
+  if (categoriesPage_->isVisibleTo(this)) return 1;
   if (Panel16->isVisibleTo(this)) return 2;
   return 3;
 }
@@ -59,7 +59,7 @@ void TForm1::Tylkonazwapliku1Click() {
 }
 
 QListView* TForm1::contentListView(int list) const {
-  QListView* const lists[] = {ListBox2, ListBox6, ListBox4, ListBox1};
+  QListView* const lists[] = {ListBox2, categoriesPage_->contentList(), ListBox4, ListBox1};
   return lists[list];
 }
 

@@ -19,8 +19,9 @@ void ShowPickedEntry(TForm1& form, const QListView& list, ContentListKind kind) 
   const QModelIndex row = list.currentIndex();
   if (!row.isValid()) return;
   const QByteArray entry = row.data(LineListModel::RawLineRole).toByteArray();
-  const int disc = FileInfoDiscFor(kind, form.categoryDisc(), form.searchDisc(),
-                                   form.RadioButton4->isChecked(), form.ComboBox4->currentIndex());
+  // The categories page hands over its disc itself.
+  const int disc = FileInfoDiscFor(kind, -1, form.searchDisc(), form.RadioButton4->isChecked(),
+                                   form.ComboBox4->currentIndex());
   form.ShowFileInfo(entry.toStdString(), disc);
 }
 
@@ -42,8 +43,6 @@ void TForm1::ShowFileInfo(const std::string& entry, int disc) {
 }
 
 void TForm1::ListBox2DblClick() { ShowPickedEntry(*this, *ListBox2, ContentListKind::Browse); }
-
-void TForm1::ListBox6DblClick() { ShowPickedEntry(*this, *ListBox6, ContentListKind::Categories); }
 
 void TForm1::ListBox4DblClick() { ShowPickedEntry(*this, *ListBox4, ContentListKind::Search); }
 

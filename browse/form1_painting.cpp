@@ -3,10 +3,9 @@
 #include <QComboBox>
 #include <QListView>
 
-#include "shell/catalog_list_delegate.h"
 #include "browse/list_colours.h"
 #include "catalog/catalog_files.h"
-#include "shell/check_box_delegate.h"
+#include "shell/catalog_list_delegate.h"
 #include "shell/form1.h"
 
 namespace spinfolio {
@@ -20,22 +19,13 @@ void TForm1::attachPainters() {
   };
   ComboBox1->setItemDelegate(delegate(Kind::Disc, kDiscListColour, kDiscListFontColour));
   ComboBox4->setItemDelegate(delegate(Kind::Disc, kDiscListColour, kDiscListFontColour));
-  CheckListBox1->setItemDelegate(
-      new CheckBoxDelegate(delegate(Kind::Disc, kContentListColour, kContentListFontColour), this));
   ListBox3->setItemDelegate(
       delegate(Kind::Disc, kDiscListColour, kDiscListFontColour, 0,
                [this](int row) { return MappedDisc(catalog_.searchResultMap(), row); }));
-  ListBox5->setItemDelegate(
-      delegate(Kind::Disc, kDiscListColour, kDiscListFontColour, 0,
-               [this](int row) { return MappedDisc(catalog_.memberMap(), row); }));
   ListBox2->setItemDelegate(delegate(Kind::Content, kContentListColour, kContentListFontColour, 0));
-  ListBox6->setItemDelegate(delegate(Kind::Content, kContentListColour, kContentListFontColour, 1));
   ListBox4->setItemDelegate(
       delegate(Kind::SearchContent, kContentListColour, kContentListFontColour, 2));
   ListBox1->setItemDelegate(delegate(Kind::Content, kContentListColour, kContentListFontColour, 3));
-  ComboBox2->setItemDelegate(
-      delegate(Kind::Category, kCategoryListColour, kCategoryListFontColour));
-  ListBox7->setItemDelegate(delegate(Kind::Category, kCategoryListColour, kCategoryListFontColour));
 }
 
 }  // namespace spinfolio

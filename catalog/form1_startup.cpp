@@ -103,7 +103,6 @@ TForm1::StartResult TForm1::FormCreate() {
   }
 
   searchDisc_ = -1;
-  categoryDisc_ = -1;
   if (closeRequested_) {
     FormClose();
     return StartResult::End;
@@ -205,14 +204,12 @@ void TForm1::showTitle() {
 
 void TForm1::LoadCatalogLists() {
   catalog_.reload();
-  categoryDiscs_->clear();
   // Filled drop-downs start with nothing chosen.
-  for (QComboBox* box : {ComboBox1, ComboBox2, ComboBox4}) box->setCurrentIndex(-1);
+  for (QComboBox* box : {ComboBox1, ComboBox4}) box->setCurrentIndex(-1);
 
   pendingContent_->clear();
   Edit3->clear();
-  for (LineListModel* list :
-       {browseContent_, searchDiscs_, searchContent_, categoryMembers_, categoryContent_}) {
+  for (LineListModel* list : {browseContent_, searchDiscs_, searchContent_}) {
     list->clear();
   }
 }

@@ -14,6 +14,8 @@
 #include <QToolButton>
 
 #include "catalog/line_list_model.h"
+#include "categories/categories_page.h"
+#include "categories/category_editor.h"
 #include "resources/pictures.h"
 #include "shell/named.h"
 #include "shell/picture_button.h"
@@ -76,13 +78,10 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildModels() {
   const auto model = [this] { return new LineListModel(this); };
-  categoryDiscs_ = model();
   pendingContent_ = model();
   browseContent_ = model();
   searchDiscs_ = model();
   searchContent_ = model();
-  categoryMembers_ = model();
-  categoryContent_ = model();
 }
 
 void TForm1::buildTitleBar() {
@@ -153,7 +152,8 @@ void TForm1::dressWindow() {
     inactive[i]->lower();
   }
 
-  for (QWidget* page : {Panel14, Panel15, Panel16, Panel17, Panel18}) {
+  for (QWidget* page :
+       {Panel14, static_cast<QWidget*>(categoriesPage_), Panel16, Panel17, Panel18}) {
     page->setGeometry(kPageLeft, kPageTop, kPageWidth, kPageHeight);
     page->setMask(PageRegion(page->size()));
   }
@@ -168,13 +168,15 @@ void TForm1::dressWindow() {
 
   browseCarryOver_ = true;
   for (TabLook* tab : active) tab->hide();
-  for (QWidget* page : {Panel15, Panel16, Panel17, Panel18}) page->hide();
+  for (QWidget* page : {static_cast<QWidget*>(categoriesPage_), Panel16, Panel17, Panel18}) {
+    page->hide();
+  }
   Panel14->show();
   Panel4->show();
   Panel5->hide();
   for (TabLook* tab : {Panel7, Panel9, Panel11, Panel13}) tab->show();
   Panel19->show();
-  Panel20->hide();
+  categoryEditor_->hide();
   currentPage_ = Page::Browse;
 }
 
@@ -194,16 +196,13 @@ void TForm1::connectHandlers() {
   connect(Image2, &PictureButton::clicked, this, &TForm1::Image2Click);
   connect(Image48, &PictureButton::clicked, this, &TForm1::Image48Click);
   connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
-  connect(ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
-  connect(ListBox5, &QListView::clicked, this, &TForm1::ListBox5Click);
   connect(ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
-  connect(ListBox7, &QListView::clicked, this, &TForm1::ListBox7Click);
   connect(RadioGroup1, &RadioGroup::clicked, this, &TForm1::RadioGroup1Click);
   connect(ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
   connect(ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Change);
   connect(CheckBox7, &QCheckBox::clicked, this, &TForm1::CheckBox7Click);
   connect(ListBox2, &QListView::doubleClicked, this, &TForm1::ListBox2DblClick);
-  connect(ListBox6, &QListView::doubleClicked, this, &TForm1::ListBox6DblClick);
+  connect(categoriesPage_, &CategoriesPage::fileInfoRequested, this, &TForm1::ShowFileInfo);
   connect(ListBox4, &QListView::doubleClicked, this, &TForm1::ListBox4DblClick);
   connect(ListBox1, &QListView::doubleClicked, this, &TForm1::ListBox1DblClick);
   connect(ToolButton4, &QToolButton::clicked, this, &TForm1::ToolButton4Click);
@@ -218,7 +217,6 @@ void TForm1::connectHandlers() {
   // Whatever a page changes in the catalog folder, the archive receives as the options say.
   connect(&catalog_, &OpenCatalog::changed, this, &TForm1::SaveAfterChange);
   connectSearchHandlers();
-  connectCategoryHandlers();
   connect(Image4, &PictureButton::clicked, this, &TForm1::Image4Click);
   connect(Image6, &PictureButton::clicked, this, &TForm1::Image6Click);
   connect(Image12, &PictureButton::clicked, this, &TForm1::Image12Click);

@@ -31,6 +31,8 @@ class QToolButton;
 
 namespace spinfolio {
 
+class CategoriesPage;
+class CategoryEditor;
 class Clock;
 class Dialogs;
 class LineListModel;
@@ -38,7 +40,6 @@ class PictureButton;
 class RadioGroup;
 class TabLook;
 class TForm5;
-enum class CategoryMove;
 
 /// What the main window needs from its surroundings; tests replace every part.
 struct StartContext {
@@ -115,7 +116,6 @@ class TForm1 final : public QWidget {
   // The file information window of a content entry.
   void ShowFileInfo(const std::string& entry, int disc);
   void ListBox2DblClick();
-  void ListBox6DblClick();
   void ListBox4DblClick();
   void ListBox1DblClick();
 
@@ -153,22 +153,9 @@ class TForm1 final : public QWidget {
   void Edit3KeyPress(char key);
   void ListBox3Click();
 
-  // Categories.
-  void BitBtn8Click();
-  void Dodajnowkategori1Click();
-  void Zmienazwkategorii1Click();
-  void Usutkategori1Click();
-  void Przesukategoridogry1Click();
-  void Przesuojednpozycjwd1Click();
-  /// Line i: the disc index of row i of ListBox5.
-  const Lines& categoryMemberMap() const { return catalog_.memberMap(); }
-
   // What the pages refresh when they show.
   void ComboBox1Change();
-  void ComboBox2Change();
-  void ListBox5Click();
   void ComboBox4Change();
-  void ListBox7Click();
   void FillDriveList();
 
   const CatalogLocation& location() const { return catalog_.location(); }
@@ -182,7 +169,6 @@ class TForm1 final : public QWidget {
   const ReadFilter& readFilter() const { return prefs_.readFilter; }
   bool reduceFonts() const { return prefs_.reduceFonts; }
   int searchDisc() const { return searchDisc_; }
-  int categoryDisc() const { return categoryDisc_; }
   bool browseCarryOver() const { return browseCarryOver_; }
   /// The background option is shown, enabled and ticked: the windows ask for their pictures.
   bool backgroundsOn() const;
@@ -206,11 +192,9 @@ class TForm1 final : public QWidget {
   void buildTabs();
   void buildPages();
   void buildBrowsePage();
-  void buildCategoriesPage();
   void buildSearchPage();
   void buildManagementPage();
   void buildDiscView();
-  void buildCategoryView();
   void buildOptionsPage();
   void buildMenus();
   void dressWindow();
@@ -218,7 +202,6 @@ class TForm1 final : public QWidget {
   void connectSearchHandlers();
   /// An information box of the search page with the numbered text.
   void showSearchMessage(int polishId);
-  void connectCategoryHandlers();
   void showTexts(int languageIndex);
   void attachPainters();
   void attachDrivePainter();
@@ -226,12 +209,6 @@ class TForm1 final : public QWidget {
   void showDriveKinds();
   void driveKindToggled(DriveKind kind, bool shown);
   void forgetShownDiscData();
-
-  // Categories.
-  /// Shows the lines of "kat" in ComboBox2 and ListBox7 (nothing picked in ListBox7); ComboBox2
-  /// picks browsePick when that is one of its rows, else nothing.
-  void showCategoryLines(const Lines& categories, int browsePick);
-  void moveCategory(CategoryMove move);
 
   // Dragging the window by its title bar.
   void Panel1MouseDown(const QPoint& pointer);
@@ -270,7 +247,6 @@ class TForm1 final : public QWidget {
   ArchiveStamp knownArchive_;
   QString titleBase_;
   int searchDisc_ = -1;
-  int categoryDisc_ = -1;
   Page currentPage_ = Page::Browse;
   bool browseCarryOver_ = true;
   QPoint dragStart_;
@@ -284,13 +260,14 @@ class TForm1 final : public QWidget {
   bool reading_ = false;         // a disc read runs; the read command waits for its end
 
   // The lists of raw catalog lines behind the list controls.
-  LineListModel* categoryDiscs_;    // CheckListBox1
-  LineListModel* pendingContent_;   // ListBox1
-  LineListModel* browseContent_;    // ListBox2
-  LineListModel* searchDiscs_;      // ListBox3
-  LineListModel* searchContent_;    // ListBox4
-  LineListModel* categoryMembers_;  // ListBox5
-  LineListModel* categoryContent_;  // ListBox6
+  LineListModel* pendingContent_;  // ListBox1
+  LineListModel* browseContent_;   // ListBox2
+  LineListModel* searchDiscs_;     // ListBox3
+  LineListModel* searchContent_;   // ListBox4
+
+  // The pages.
+  CategoriesPage* categoriesPage_;
+  CategoryEditor* categoryEditor_;  // the category view of the management page
 
  public:
   // Controls, named as the program names them (also their objectName). Qt's parent-child
@@ -328,18 +305,14 @@ class TForm1 final : public QWidget {
 
   // Pages and their backgrounds.
   QWidget* Panel14;  // browse
-  QWidget* Panel15;  // categories
   QWidget* Panel16;  // search
   QWidget* Panel17;  // management
   QWidget* Panel18;  // options
   QWidget* Panel19;  // management: disc view
-  QWidget* Panel20;  // management: category view
   QLabel* Image8;
   QLabel* Image9;
   QLabel* Image51;
-  QLabel* Image52;
   QLabel* Image53;
-  QLabel* Image54;
 
   // Browse page.
   QGroupBox* GroupBox5;
@@ -348,17 +321,6 @@ class TForm1 final : public QWidget {
   QGroupBox* GroupBox6;
   QLabel* Label19;
   QListView* ListBox2;
-
-  // Categories page.
-  QGroupBox* GroupBox4;
-  QLabel* Label22;
-  QComboBox* ComboBox2;
-  QGroupBox* GroupBox2;
-  QLabel* Label23;
-  QListView* ListBox5;
-  QGroupBox* GroupBox3;
-  QLabel* Label24;
-  QListView* ListBox6;
 
   // Search page.
   QGroupBox* GroupBox9;
@@ -400,13 +362,6 @@ class TForm1 final : public QWidget {
   PictureButton* Image16;  // remove a disc
   QLabel* Image17;
   QListView* ListBox1;
-  QGroupBox* GroupBox10;
-  QLabel* Label25;
-  QListView* ListBox7;
-  QGroupBox* GroupBox11;
-  QLabel* Label26;
-  QListView* CheckListBox1;
-  QPushButton* BitBtn8;
 
   // Options page.
   QGroupBox* GroupBox1;
@@ -441,12 +396,6 @@ class TForm1 final : public QWidget {
   QPushButton* BitBtn10;
 
   // Context menus and their items.
-  QMenu* PopupMenu1;  // categories of the category view
-  QAction* Dodajnowkategori1;
-  QAction* Zmienazwkategorii1;
-  QAction* Usutkategori1;
-  QAction* Przesukategoridogry1;
-  QAction* Przesuojednpozycjwd1;
   QMenu* PopupMenu2;  // the four content lists
   QAction* Kopiujnazw1;
   QAction* Wywietlrozmiaryplikw1;
@@ -467,8 +416,6 @@ class TForm1 final : public QWidget {
   QAction* Inne1;
   QMenu* PopupMenu6;  // search results
   QAction* Eksportujwynikiwyszukiwaniadohtml1;
-  QMenu* PopupMenu7;  // discs of a category
-  QAction* Eksportujpytyzkategoriidoplikwhtml1;
   QMenu* PopupMenu8;  // the whole catalog
   QAction* Eksportujzawartocaegokatalogudoplikwhtml1;
 };

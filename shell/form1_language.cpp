@@ -10,6 +10,8 @@
 #include <QToolButton>
 
 #include "catalog/settings.h"
+#include "categories/categories_page.h"
+#include "categories/category_editor.h"
 #include "shell/form1.h"
 #include "shell/picture_button.h"
 #include "shell/radio_group.h"
@@ -68,9 +70,7 @@ void TForm1::showTexts(int languageIndex) {
   hint(ToolButton1, 106);
   hint(ToolButton2, 107);
   caption({GroupBox5, Label18}, 108);
-  caption({GroupBox6, Label19, GroupBox3, Label24, GroupBox7, Label28}, 109);
-  caption({GroupBox4, Label22}, 110);
-  caption({GroupBox2, Label23}, 111);
+  caption({GroupBox6, Label19, GroupBox7, Label28}, 109);
   caption({GroupBox9, Label20}, 113);
   caption({BitBtn12}, 114);
   caption({CheckBox1}, 115);
@@ -87,9 +87,6 @@ void TForm1::showTexts(int languageIndex) {
   hint(Image14, 127);
   hint(Image49, 128);
   hint(Image16, 129);
-  caption({GroupBox10, Label25}, 131);
-  caption({GroupBox11, Label26}, 132);
-  caption({BitBtn8}, 133);
   caption({GroupBox1, Label17}, 134);
   caption({Label6}, 135);
   RadioGroup1->setTitle(text(137));
@@ -105,12 +102,7 @@ void TForm1::showTexts(int languageIndex) {
   caption({CheckBox4}, 159);
   hint(CheckBox4, 160);
   caption({CheckBox5}, 161);
-  menu(Dodajnowkategori1, 162);
-  menu(Zmienazwkategorii1, 163);
-  menu(Usutkategori1, 164);
-  menu(Przesukategoridogry1, 165);
   menu(Przesuzaznaczoneplikiopozycjdogry1, 165);
-  menu(Przesuojednpozycjwd1, 166);
   menu(Przesuzaznaczoneplikiopozycjwd1, 166);
   menu(Kopiujnazw1, 167);
   menu(Wywietlrozmiaryplikw1, 168);
@@ -118,7 +110,6 @@ void TForm1::showTexts(int languageIndex) {
   menu(Eksportujzawartopytydoplikuhtml1, 171);
   menu(Eksportujzawartocaegokatalogudoplikwhtml1, 172);
   menu(Eksportujwynikiwyszukiwaniadohtml1, 173);
-  menu(Eksportujpytyzkategoriidoplikwhtml1, 174);
   hint(Image2, 175);
   hint(Image48, 176);
   hint(Image1, 177);
@@ -155,6 +146,8 @@ void TForm1::showTexts(int languageIndex) {
       "*.sfz;data1.z;data2.z",
       "Program archive (*.sfa)|*.sfa|Older program archive (*.sfz,data1.z,data2.z)|"
       "*.sfz;data1.z;data2.z");
+  categoriesPage_->showTexts(LanguageOf(languageIndex));
+  categoryEditor_->showTexts(LanguageOf(languageIndex));
 }
 
 }  // namespace spinfolio

@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "categories/categories_page.h"
+#include "categories/category_editor.h"
 #include "shell/about_box.h"
 #include "shell/form1.h"
 #include "shell/tab_look.h"
@@ -20,7 +22,7 @@ void TForm1::ShowPage(Page page) {
     QWidget* panel;
   };
   const PageParts pages[] = {{Page::Browse, Panel4, Panel5, Panel14},
-                             {Page::Categories, Panel6, Panel7, Panel15},
+                             {Page::Categories, Panel6, Panel7, categoriesPage_},
                              {Page::Search, Panel8, Panel9, Panel16},
                              {Page::Management, Panel10, Panel11, Panel17},
                              {Page::Options, Panel12, Panel13, Panel18}};
@@ -42,26 +44,18 @@ void TForm1::ShowPage(Page page) {
   if (page == Page::Browse || page == Page::Categories) browseCarryOver_ = true;
   if (page == Page::Search || page == Page::Options) browseCarryOver_ = false;
 
-  if (page == Page::Categories && ComboBox2->currentIndex() >= 0) {
-    if (ListBox5->model()->rowCount() > 0) {
-      if (ListBox5->currentIndex().isValid() && ListBox6->model()->rowCount() == 0) {
-        ListBox5Click();
-      }
-    } else {
-      ComboBox2Change();
-    }
-  }
+  if (page == Page::Categories) categoriesPage_->refreshShown();
 
   if (page == Page::Management) {
     if (browseCarryOver_) {
       // Setting the choices runs no change handler.
       if (ComboBox1->currentIndex() >= 0) ComboBox4->setCurrentIndex(ComboBox1->currentIndex());
-      if (ComboBox2->currentIndex() >= 0) {
-        ListBox7->setCurrentIndex(ListBox7->model()->index(ComboBox2->currentIndex(), 0));
+      if (categoriesPage_->chosenCategory() >= 0) {
+        categoryEditor_->pickCategory(categoriesPage_->chosenCategory());
       }
     }
     if (Panel19->isVisible() && RadioButton4->isChecked()) ComboBox4Change();
-    if (Panel20->isVisible()) ListBox7Click();
+    if (categoryEditor_->isVisible()) categoryEditor_->reloadTicks();
   }
 
   if (page == Page::Options) FillDriveList();
@@ -76,7 +70,7 @@ void TForm1::Panel13Click() { ShowPage(Page::Options); }
 void TForm1::ToolButton1Click() {
   ToolButton1->setChecked(true);
   Panel19->show();
-  Panel20->hide();
+  categoryEditor_->hide();
   if (RadioButton4->isChecked() && ComboBox4->currentIndex() >= 0 &&
       ListBox1->model()->rowCount() == 0) {
     ComboBox4Change();
@@ -85,11 +79,9 @@ void TForm1::ToolButton1Click() {
 
 void TForm1::ToolButton2Click() {
   ToolButton2->setChecked(true);
-  Panel20->show();
+  categoryEditor_->show();
   Panel19->hide();
-  if (ListBox7->currentIndex().isValid() && CheckListBox1->model()->rowCount() == 0) {
-    ListBox7Click();
-  }
+  categoryEditor_->loadMissingTicks();
 }
 
 void TForm1::Image1Click() { close(); }

@@ -16,6 +16,7 @@
 
 #include "browse/file_info_window.h"
 #include "catalog/line_list_model.h"
+#include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
@@ -418,12 +419,19 @@ class FileInfoHandlers : public StartupFixture {
 };
 
 TEST_F(FileInfoHandlers, NothingOpensWithoutAPickedRow) {
-  for (QListView* list : {form->ListBox2, form->ListBox6, form->ListBox4, form->ListBox1}) {
+  auto* categoryContent = Find<QListView>(*form, "ListBox6");
+  for (QListView* list : {form->ListBox2, categoryContent, form->ListBox4, form->ListBox1}) {
     fill(list, "<n>a.txt</n>", false);
     list->setCurrentIndex({});
   }
   EXPECT_FALSE(OpenAndClose([&] { form->ListBox2DblClick(); }));
-  EXPECT_FALSE(OpenAndClose([&] { form->ListBox6DblClick(); }));
+  form->show();
+  form->ShowPage(Page::Categories);
+  // A double click below the only row picks none.
+  EXPECT_FALSE(OpenAndClose([&] {
+    QTest::mouseDClick(categoryContent->viewport(), Qt::LeftButton, {},
+                       categoryContent->viewport()->rect().bottomLeft() + QPoint(10, -10));
+  }));
   EXPECT_FALSE(OpenAndClose([&] { form->ListBox4DblClick(); }));
   EXPECT_FALSE(OpenAndClose([&] { form->ListBox1DblClick(); }));
 }
@@ -440,11 +448,13 @@ TEST_F(FileInfoHandlers, BrowseListShowsNoDiscBlock) {
 
 TEST_F(FileInfoHandlers, CategoryAndSearchListsHandOverTheirDisc) {
   // Neither page has picked a disc yet: both hand over -1.
-  ASSERT_EQ(form->categoryDisc(), -1);
   ASSERT_EQ(form->searchDisc(), -1);
-  fill(form->ListBox6, "<n>a.txt</n>");
+  auto* categoryContent = Find<QListView>(*form, "ListBox6");
+  fill(categoryContent, "<n>a.txt</n>");
   fill(form->ListBox4, "<n>b.txt</n>");
-  const auto category = OpenAndClose([&] { form->ListBox6DblClick(); });
+  form->show();
+  form->ShowPage(Page::Categories);
+  const auto category = OpenAndClose([&] { DoubleClickRow(*categoryContent, 0); });
   ASSERT_TRUE(category);
   EXPECT_EQ(category->name, QStringLiteral("a.txt"));
   EXPECT_FALSE(category->discBlock);
