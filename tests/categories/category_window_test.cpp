@@ -278,6 +278,15 @@ TEST_F(CatalogChangeTest, AnotherCatalogStartsBothViewsAfresh) {
   EXPECT_EQ(chooser().currentIndex(), -1);
 }
 
+TEST_F(CatalogChangeTest, ACategoryListReadAfreshLeavesNothingChosen) {
+  fillBoth();
+  catalog.replaceCategories(catalog.categoryLines(), {});
+  EXPECT_EQ(chooser().currentIndex(), -1);
+  EXPECT_EQ(Rows(members()), 0);
+  EXPECT_EQ(Rows(content()), 0);
+  EXPECT_TRUE(catalog.memberMap().empty());
+}
+
 // Adding and renaming.
 
 TEST_F(CategoryViewsTest, AddingANewNameWritesItAndPicksIt) {
