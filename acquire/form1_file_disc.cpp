@@ -20,9 +20,7 @@
 namespace spinfolio {
 
 // The views of catalog data are emptied, since the disc list changes under them.
-void TForm1::forgetShownDiscData() {
-  for (LineListModel* list : {categoryMembers_, categoryContent_, categoryDiscs_}) list->clear();
-}
+void TForm1::forgetShownDiscData() {}
 
 void TForm1::Image6Click() {
   auto confirm = [this](DiscDataEditor& editor) {

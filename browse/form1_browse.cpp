@@ -6,6 +6,7 @@
 
 #include "browse/browse_page.h"
 #include "browse/search_page.h"
+#include "categories/categories_page.h"
 #include "shell/form1.h"
 
 namespace spinfolio {
@@ -18,7 +19,7 @@ constexpr int kPathsHidden = 2;
 
 int TForm1::shownContentList() const {
   if (browsePage_->isVisibleTo(this)) return 0;
-  if (Panel15->isVisibleTo(this)) return 1;
+  if (categoriesPage_->isVisibleTo(this)) return 1;
   if (searchPage_->isVisibleTo(this)) return 2;
   return 3;
 }
@@ -46,8 +47,8 @@ void TForm1::Tylkonazwapliku1Click() {
 }
 
 QListView* TForm1::contentListView(int list) const {
-  QListView* const lists[] = {browsePage_->contentList(), ListBox6, searchPage_->contentList(),
-                              ListBox1};
+  QListView* const lists[] = {browsePage_->contentList(), categoriesPage_->contentList(),
+                              searchPage_->contentList(), ListBox1};
   return lists[list];
 }
 

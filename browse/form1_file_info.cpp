@@ -19,9 +19,9 @@ void ShowPickedEntry(TForm1& form, const QListView& list, ContentListKind kind) 
   const QModelIndex row = list.currentIndex();
   if (!row.isValid()) return;
   const QByteArray entry = row.data(LineListModel::RawLineRole).toByteArray();
-  // The browse and search pages hand over their disc themselves.
-  const int disc = FileInfoDiscFor(kind, form.categoryDisc(), -1, form.RadioButton4->isChecked(),
-                                   form.ComboBox4->currentIndex());
+  // The browse, categories and search pages hand over their disc themselves.
+  const int disc =
+      FileInfoDiscFor(kind, -1, -1, form.RadioButton4->isChecked(), form.ComboBox4->currentIndex());
   form.ShowFileInfo(entry.toStdString(), disc);
 }
 
@@ -41,8 +41,6 @@ void TForm1::ShowFileInfo(const std::string& entry, int disc) {
   const std::unique_ptr<FileInfoWindow> window = BuildFileInfo(request, this);
   window->exec();
 }
-
-void TForm1::ListBox6DblClick() { ShowPickedEntry(*this, *ListBox6, ContentListKind::Categories); }
 
 void TForm1::ListBox1DblClick() { ShowPickedEntry(*this, *ListBox1, ContentListKind::Management); }
 

@@ -6,7 +6,6 @@
 #include "browse/list_colours.h"
 #include "catalog/catalog_files.h"
 #include "shell/catalog_list_delegate.h"
-#include "shell/check_box_delegate.h"
 #include "shell/form1.h"
 
 namespace spinfolio {
@@ -19,16 +18,7 @@ void TForm1::attachPainters() {
                                    std::move(discIndex));
   };
   ComboBox4->setItemDelegate(delegate(Kind::Disc, kDiscListColour, kDiscListFontColour));
-  CheckListBox1->setItemDelegate(
-      new CheckBoxDelegate(delegate(Kind::Disc, kContentListColour, kContentListFontColour), this));
-  ListBox5->setItemDelegate(
-      delegate(Kind::Disc, kDiscListColour, kDiscListFontColour, 0,
-               [this](int row) { return MappedDisc(catalog_.memberMap(), row); }));
-  ListBox6->setItemDelegate(delegate(Kind::Content, kContentListColour, kContentListFontColour, 1));
   ListBox1->setItemDelegate(delegate(Kind::Content, kContentListColour, kContentListFontColour, 3));
-  ComboBox2->setItemDelegate(
-      delegate(Kind::Category, kCategoryListColour, kCategoryListFontColour));
-  ListBox7->setItemDelegate(delegate(Kind::Category, kCategoryListColour, kCategoryListFontColour));
 }
 
 }  // namespace spinfolio

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <utility>
 
+#include "catalog/reading_rules.h"
 #include "common/catalog_names.h"
 #include "common/file_ops.h"
 
@@ -75,6 +76,11 @@ std::string CategoryLine(std::string_view name) {
   line += name;
   line += "</n>";
   return line;
+}
+
+std::string CategoryNameAt(const Lines& categories, int category) {
+  if (!IsIndexOf(categories, category)) return {};
+  return TagValue(categories[static_cast<std::size_t>(category)], "<n>");
 }
 
 bool IsCategoryNameUsable(std::string_view name) {

@@ -19,6 +19,9 @@ namespace spinfolio {
 /// The line of "kat" that holds a category name.
 std::string CategoryLine(std::string_view name);
 
+/// The name in line `category` of "kat"; empty for a line that is not there.
+std::string CategoryNameAt(const Lines& categories, int category);
+
 /// False when the name cannot stand in a category line: empty, holding a line break (CR or LF),
 /// or holding "<n>" or "</n>", which would cut the name short when the line is read.
 bool IsCategoryNameUsable(std::string_view name);

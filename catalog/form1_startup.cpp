@@ -101,7 +101,6 @@ TForm1::StartResult TForm1::FormCreate() {
     }
   }
 
-  categoryDisc_ = -1;
   if (closeRequested_) {
     FormClose();
     return StartResult::End;
@@ -182,12 +181,10 @@ void TForm1::showTitle() {
 
 void TForm1::LoadCatalogLists() {
   catalog_.reload();
-  categoryDiscs_->clear();
   // Filled drop-downs start with nothing chosen.
-  for (QComboBox* box : {ComboBox2, ComboBox4}) box->setCurrentIndex(-1);
+  ComboBox4->setCurrentIndex(-1);
 
   pendingContent_->clear();
-  for (LineListModel* list : {categoryMembers_, categoryContent_}) list->clear();
 }
 
 ExitSettings TForm1::exitSettings() const {

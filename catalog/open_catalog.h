@@ -62,6 +62,8 @@ class OpenCatalog final : public QObject {
   const Lines& memberMap() const { return memberMap_; }
   void setMemberMap(Lines memberMap) { memberMap_ = std::move(memberMap); }
   void clearMemberMap() { memberMap_.clear(); }
+  /// New members of a category were written: the views of a category's discs read them again.
+  void noteMembersStored() { Q_EMIT membersStored(); }
 
   /// Something in the catalog folder changed: the archive is to receive it.
   void noteChanged() { Q_EMIT changed(); }
@@ -73,6 +75,8 @@ class OpenCatalog final : public QObject {
   void discsReplaced();
   /// The category list was rewritten.
   void categoriesReplaced(const CategoryEdit& edit);
+  /// New members of a category were written.
+  void membersStored();
   void changed();
 
  private:

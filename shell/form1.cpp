@@ -13,6 +13,8 @@
 #include "browse/browse_page.h"
 #include "browse/search_page.h"
 #include "catalog/line_list_model.h"
+#include "categories/categories_page.h"
+#include "categories/category_editor.h"
 #include "options/options_page.h"
 #include "resources/pictures.h"
 #include "shell/frameless_window.h"
@@ -75,10 +77,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildModels() {
   const auto model = [this] { return new LineListModel(this); };
-  categoryDiscs_ = model();
   pendingContent_ = model();
-  categoryMembers_ = model();
-  categoryContent_ = model();
 }
 
 void TForm1::buildTitleBar() {
@@ -147,8 +146,8 @@ void TForm1::dressWindow() {
     inactive[i]->lower();
   }
 
-  for (QWidget* page :
-       std::initializer_list<QWidget*>{browsePage_, Panel15, searchPage_, Panel17, optionsPage_}) {
+  for (QWidget* page : std::initializer_list<QWidget*>{browsePage_, categoriesPage_, searchPage_,
+                                                       Panel17, optionsPage_}) {
     page->setGeometry(kPageLeft, kPageTop, kPageWidth, kPageHeight);
     page->setMask(PageRegion(page->size()));
   }
@@ -164,7 +163,7 @@ void TForm1::dressWindow() {
   browseCarryOver_ = true;
   for (TabLook* tab : active) tab->hide();
   for (QWidget* page :
-       std::initializer_list<QWidget*>{Panel15, searchPage_, Panel17, optionsPage_}) {
+       std::initializer_list<QWidget*>{categoriesPage_, searchPage_, Panel17, optionsPage_}) {
     page->hide();
   }
   browsePage_->show();
@@ -172,7 +171,7 @@ void TForm1::dressWindow() {
   Panel5->hide();
   for (TabLook* tab : {Panel7, Panel9, Panel11, Panel13}) tab->show();
   Panel19->show();
-  Panel20->hide();
+  categoryEditor_->hide();
   currentPage_ = Page::Browse;
 }
 
@@ -189,13 +188,10 @@ void TForm1::connectHandlers() {
   connect(Image1, &PictureButton::clicked, this, &TForm1::Image1Click);
   connect(Image2, &PictureButton::clicked, this, &TForm1::Image2Click);
   connect(Image48, &PictureButton::clicked, this, &TForm1::Image48Click);
-  connect(ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
-  connect(ListBox5, &QListView::clicked, this, &TForm1::ListBox5Click);
   connect(ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
-  connect(ListBox7, &QListView::clicked, this, &TForm1::ListBox7Click);
   connect(optionsPage_, &OptionsPage::languageChosen, this,
           [this](Language language) { ApplyLanguage(IndexOf(language)); });
-  connect(ListBox6, &QListView::doubleClicked, this, &TForm1::ListBox6DblClick);
+  connect(categoriesPage_, &CategoriesPage::fileInfoRequested, this, &TForm1::ShowFileInfo);
   connect(ListBox1, &QListView::doubleClicked, this, &TForm1::ListBox1DblClick);
   connect(ToolButton4, &QToolButton::clicked, this, &TForm1::ToolButton4Click);
   connect(ToolButton5, &QToolButton::clicked, this, &TForm1::ToolButton5Click);
@@ -203,7 +199,6 @@ void TForm1::connectHandlers() {
   connect(&catalog_, &OpenCatalog::changed, this, &TForm1::SaveAfterChange);
   connect(browsePage_, &BrowsePage::fileInfoRequested, this, &TForm1::ShowFileInfo);
   connect(searchPage_, &SearchPage::fileInfoRequested, this, &TForm1::ShowFileInfo);
-  connectCategoryHandlers();
   connect(Image4, &PictureButton::clicked, this, &TForm1::Image4Click);
   connect(Image6, &PictureButton::clicked, this, &TForm1::Image6Click);
   connect(Image12, &PictureButton::clicked, this, &TForm1::Image12Click);

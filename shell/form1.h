@@ -31,6 +31,8 @@ class QToolButton;
 namespace spinfolio {
 
 class BrowsePage;
+class CategoriesPage;
+class CategoryEditor;
 class Clock;
 class Dialogs;
 class LineListModel;
@@ -38,7 +40,6 @@ class OptionsPage;
 class PictureButton;
 class SearchPage;
 class TabLook;
-enum class CategoryMove;
 struct OptionalLibraries;
 
 /// What the main window needs from its surroundings; tests replace every part.
@@ -103,7 +104,6 @@ class TForm1 final : public QWidget {
   void Image48Click();
 
   // The file information window of a content entry.
-  void ListBox6DblClick();
   void ListBox1DblClick();
 
   // Display options of the content lists.
@@ -123,21 +123,8 @@ class TForm1 final : public QWidget {
   void ToolButton4Click();
   void ToolButton5Click();
 
-  // Categories.
-  void BitBtn8Click();
-  void Dodajnowkategori1Click();
-  void Zmienazwkategorii1Click();
-  void Usutkategori1Click();
-  void Przesukategoridogry1Click();
-  void Przesuojednpozycjwd1Click();
-  /// Line i: the disc index of row i of ListBox5.
-  const Lines& categoryMemberMap() const { return catalog_.memberMap(); }
-
   // What the pages refresh when they show.
-  void ComboBox2Change();
-  void ListBox5Click();
   void ComboBox4Change();
-  void ListBox7Click();
 
   const CatalogLocation& location() const { return catalog_.location(); }
   const OpenCatalog& catalog() const { return catalog_; }
@@ -149,7 +136,6 @@ class TForm1 final : public QWidget {
   const DisplayFlags& displayFlags() const { return prefs_.displayFlags; }
   const ReadFilter& readFilter() const { return prefs_.readFilter; }
   bool reduceFonts() const { return prefs_.reduceFonts; }
-  int categoryDisc() const { return categoryDisc_; }
   bool browseCarryOver() const { return browseCarryOver_; }
   /// The background option is shown, enabled and ticked: the windows ask for their pictures.
   bool backgroundsOn() const;
@@ -167,23 +153,14 @@ class TForm1 final : public QWidget {
   void buildTitleBar();
   void buildTabs();
   void buildPages();
-  void buildCategoriesPage();
   void buildManagementPage();
   void buildDiscView();
-  void buildCategoryView();
   void buildMenus();
   void dressWindow();
   void connectHandlers();
-  void connectCategoryHandlers();
   void showTexts(int languageIndex);
   void attachPainters();
   void forgetShownDiscData();
-
-  // Categories.
-  /// Shows the lines of "kat" in ComboBox2 and ListBox7 (nothing picked in ListBox7); ComboBox2
-  /// picks browsePick when that is one of its rows, else nothing.
-  void showCategoryLines(const Lines& categories, int browsePick);
-  void moveCategory(CategoryMove move);
 
   // Start-up and shut-down helpers.
   void applyStartupSettings(const StartupSettings& settings, const OptionalLibraries& libraries);
@@ -215,7 +192,6 @@ class TForm1 final : public QWidget {
   std::string knownArchivePath_;
   ArchiveStamp knownArchive_;
   QString titleBase_;
-  int categoryDisc_ = -1;
   Page currentPage_ = Page::Browse;
   bool browseCarryOver_ = true;
 
@@ -225,15 +201,14 @@ class TForm1 final : public QWidget {
   bool reading_ = false;         // a disc read runs; the read command waits for its end
 
   // The lists of raw catalog lines behind the list controls.
-  LineListModel* categoryDiscs_;    // CheckListBox1
-  LineListModel* pendingContent_;   // ListBox1
-  LineListModel* categoryMembers_;  // ListBox5
-  LineListModel* categoryContent_;  // ListBox6
+  LineListModel* pendingContent_;  // ListBox1
 
   // Pages of their own, owned by Qt's parent-child ownership.
-  BrowsePage* browsePage_;    // Panel14
-  SearchPage* searchPage_;    // Panel16
-  OptionsPage* optionsPage_;  // Panel18
+  BrowsePage* browsePage_;          // Panel14
+  CategoriesPage* categoriesPage_;  // Panel15
+  SearchPage* searchPage_;          // Panel16
+  OptionsPage* optionsPage_;        // Panel18
+  CategoryEditor* categoryEditor_;  // Panel20, the category view of the management page
 
  public:
   // Controls, named as the program names them (also their objectName). Qt's parent-child
@@ -270,24 +245,9 @@ class TForm1 final : public QWidget {
   QLabel* Label13;
 
   // Pages and their backgrounds.
-  QWidget* Panel15;  // categories
   QWidget* Panel17;  // management
   QWidget* Panel19;  // management: disc view
-  QWidget* Panel20;  // management: category view
   QLabel* Image51;
-  QLabel* Image52;
-  QLabel* Image54;
-
-  // Categories page.
-  QGroupBox* GroupBox4;
-  QLabel* Label22;
-  QComboBox* ComboBox2;
-  QGroupBox* GroupBox2;
-  QLabel* Label23;
-  QListView* ListBox5;
-  QGroupBox* GroupBox3;
-  QLabel* Label24;
-  QListView* ListBox6;
 
   // Management page.
   QToolBar* ToolBar1;
@@ -314,21 +274,8 @@ class TForm1 final : public QWidget {
   PictureButton* Image16;  // remove a disc
   QLabel* Image17;
   QListView* ListBox1;
-  QGroupBox* GroupBox10;
-  QLabel* Label25;
-  QListView* ListBox7;
-  QGroupBox* GroupBox11;
-  QLabel* Label26;
-  QListView* CheckListBox1;
-  QPushButton* BitBtn8;
 
   // Context menus and their items.
-  QMenu* PopupMenu1;  // categories of the category view
-  QAction* Dodajnowkategori1;
-  QAction* Zmienazwkategorii1;
-  QAction* Usutkategori1;
-  QAction* Przesukategoridogry1;
-  QAction* Przesuojednpozycjwd1;
   QMenu* PopupMenu2;  // the four content lists
   QAction* Kopiujnazw1;
   QAction* Wywietlrozmiaryplikw1;
@@ -340,8 +287,6 @@ class TForm1 final : public QWidget {
   QAction* Przesuzaznaczoneplikiopozycjdogry1;
   QAction* Przesuzaznaczoneplikiopozycjwd1;
   QAction* Eksportujzawartopytydoplikuhtml1;
-  QMenu* PopupMenu7;  // discs of a category
-  QAction* Eksportujpytyzkategoriidoplikwhtml1;
 };
 
 }  // namespace spinfolio

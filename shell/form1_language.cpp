@@ -11,6 +11,8 @@
 
 #include "browse/browse_page.h"
 #include "browse/search_page.h"
+#include "categories/categories_page.h"
+#include "categories/category_editor.h"
 #include "options/options_page.h"
 #include "shell/form1.h"
 #include "shell/picture_button.h"
@@ -45,9 +47,6 @@ void TForm1::showTexts(int languageIndex) {
   caption({Label12, Label13}, 105);
   hint(ToolButton1, 106);
   hint(ToolButton2, 107);
-  caption({GroupBox3, Label24}, 109);
-  caption({GroupBox4, Label22}, 110);
-  caption({GroupBox2, Label23}, 111);
   caption({RadioButton3}, 119);
   hint(Image4, 120);
   hint(Image6, 121);
@@ -58,21 +57,12 @@ void TForm1::showTexts(int languageIndex) {
   hint(Image14, 127);
   hint(Image49, 128);
   hint(Image16, 129);
-  caption({GroupBox10, Label25}, 131);
-  caption({GroupBox11, Label26}, 132);
-  caption({BitBtn8}, 133);
-  menu(Dodajnowkategori1, 162);
-  menu(Zmienazwkategorii1, 163);
-  menu(Usutkategori1, 164);
-  menu(Przesukategoridogry1, 165);
   menu(Przesuzaznaczoneplikiopozycjdogry1, 165);
-  menu(Przesuojednpozycjwd1, 166);
   menu(Przesuzaznaczoneplikiopozycjwd1, 166);
   menu(Kopiujnazw1, 167);
   menu(Wywietlrozmiaryplikw1, 168);
   menu(Tylkonazwapliku1, 169);
   menu(Eksportujzawartopytydoplikuhtml1, 171);
-  menu(Eksportujpytyzkategoriidoplikwhtml1, 174);
   hint(Image2, 175);
   hint(Image48, 176);
   hint(Image1, 177);
@@ -86,6 +76,8 @@ void TForm1::showTexts(int languageIndex) {
   browsePage_->showTexts(LanguageOf(languageIndex));
   searchPage_->showTexts(LanguageOf(languageIndex));
   optionsPage_->showTexts(LanguageOf(languageIndex));
+  categoriesPage_->showTexts(LanguageOf(languageIndex));
+  categoryEditor_->showTexts(LanguageOf(languageIndex));
 }
 
 }  // namespace spinfolio

@@ -8,6 +8,7 @@
 
 #include "browse/browse_page.h"
 #include "browse/search_page.h"
+#include "categories/categories_page.h"
 #include "resources/pictures.h"
 #include "shell/form1.h"
 
@@ -38,15 +39,6 @@ void Attach(QWidget* control, QMenu* menu) {
 }  // namespace
 
 void TForm1::buildMenus() {
-  PopupMenu1 = Menu(this, "PopupMenu1");
-  Dodajnowkategori1 = Item(PopupMenu1, "Dodajnowkategori1", 9);
-  Zmienazwkategorii1 = Item(PopupMenu1, "Zmienazwkategorii1", 2);
-  Usutkategori1 = Item(PopupMenu1, "Usutkategori1", 10);
-  PopupMenu1->addSeparator();
-  Przesukategoridogry1 = Item(PopupMenu1, "Przesukategoridogry1", 12);
-  Przesuojednpozycjwd1 = Item(PopupMenu1, "Przesuojednpozycjwd1", 13);
-  Attach(ListBox7, PopupMenu1);
-
   PopupMenu2 = Menu(this, "PopupMenu2");
   Kopiujnazw1 = Item(PopupMenu2, "Kopiujnazw1", 14, QKeySequence(Qt::CTRL | Qt::Key_C));
   PopupMenu2->addSeparator();
@@ -67,17 +59,13 @@ void TForm1::buildMenus() {
       Item(PopupMenu2, "Przesuzaznaczoneplikiopozycjwd1", 13, QKeySequence(Qt::CTRL | Qt::Key_W));
   PopupMenu2->addSeparator();
   Eksportujzawartopytydoplikuhtml1 = Item(PopupMenu2, "Eksportujzawartopytydoplikuhtml1", 20);
-  for (QWidget* list :
-       {browsePage_->contentList(), ListBox6, searchPage_->contentList(), ListBox1}) {
+  for (QWidget* list : {browsePage_->contentList(), categoriesPage_->contentList(),
+                        searchPage_->contentList(), ListBox1}) {
     Attach(list, PopupMenu2);
   }
   connect(PopupMenu2, &QMenu::aboutToShow, this, &TForm1::PopupMenu2Popup);
   connect(Wywietlrozmiaryplikw1, &QAction::triggered, this, &TForm1::Wywietlrozmiaryplikw1Click);
   connect(Tylkonazwapliku1, &QAction::triggered, this, &TForm1::Tylkonazwapliku1Click);
-
-  PopupMenu7 = Menu(this, "PopupMenu7");
-  Eksportujpytyzkategoriidoplikwhtml1 = Item(PopupMenu7, "Eksportujpytyzkategoriidoplikwhtml1", 20);
-  Attach(ListBox5, PopupMenu7);
 }
 
 }  // namespace spinfolio

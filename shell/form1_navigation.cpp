@@ -8,6 +8,8 @@
 
 #include "browse/browse_page.h"
 #include "browse/search_page.h"
+#include "categories/categories_page.h"
+#include "categories/category_editor.h"
 #include "options/options_page.h"
 #include "shell/about_box.h"
 #include "shell/form1.h"
@@ -23,7 +25,7 @@ void TForm1::ShowPage(Page page) {
     QWidget* panel;
   };
   const PageParts pages[] = {{Page::Browse, Panel4, Panel5, browsePage_},
-                             {Page::Categories, Panel6, Panel7, Panel15},
+                             {Page::Categories, Panel6, Panel7, categoriesPage_},
                              {Page::Search, Panel8, Panel9, searchPage_},
                              {Page::Management, Panel10, Panel11, Panel17},
                              {Page::Options, Panel12, Panel13, optionsPage_}};
@@ -44,26 +46,18 @@ void TForm1::ShowPage(Page page) {
   if (page == Page::Browse || page == Page::Categories) browseCarryOver_ = true;
   if (page == Page::Search || page == Page::Options) browseCarryOver_ = false;
 
-  if (page == Page::Categories && ComboBox2->currentIndex() >= 0) {
-    if (ListBox5->model()->rowCount() > 0) {
-      if (ListBox5->currentIndex().isValid() && ListBox6->model()->rowCount() == 0) {
-        ListBox5Click();
-      }
-    } else {
-      ComboBox2Change();
-    }
-  }
+  if (page == Page::Categories) categoriesPage_->refreshShown();
 
   if (page == Page::Management) {
     if (browseCarryOver_) {
       // Setting the choices runs no change handler.
       if (browsePage_->chosenDisc() >= 0) ComboBox4->setCurrentIndex(browsePage_->chosenDisc());
-      if (ComboBox2->currentIndex() >= 0) {
-        ListBox7->setCurrentIndex(ListBox7->model()->index(ComboBox2->currentIndex(), 0));
+      if (categoriesPage_->chosenCategory() >= 0) {
+        categoryEditor_->pickCategory(categoriesPage_->chosenCategory());
       }
     }
     if (Panel19->isVisible() && RadioButton4->isChecked()) ComboBox4Change();
-    if (Panel20->isVisible()) ListBox7Click();
+    if (categoryEditor_->isVisible()) categoryEditor_->reloadTicks();
   }
 
   if (page == Page::Options) optionsPage_->showDrives();
@@ -78,7 +72,7 @@ void TForm1::Panel13Click() { ShowPage(Page::Options); }
 void TForm1::ToolButton1Click() {
   ToolButton1->setChecked(true);
   Panel19->show();
-  Panel20->hide();
+  categoryEditor_->hide();
   if (RadioButton4->isChecked() && ComboBox4->currentIndex() >= 0 &&
       ListBox1->model()->rowCount() == 0) {
     ComboBox4Change();
@@ -87,11 +81,9 @@ void TForm1::ToolButton1Click() {
 
 void TForm1::ToolButton2Click() {
   ToolButton2->setChecked(true);
-  Panel20->show();
+  categoryEditor_->show();
   Panel19->hide();
-  if (ListBox7->currentIndex().isValid() && CheckListBox1->model()->rowCount() == 0) {
-    ListBox7Click();
-  }
+  categoryEditor_->loadMissingTicks();
 }
 
 void TForm1::Image1Click() { close(); }

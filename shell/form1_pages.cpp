@@ -15,6 +15,8 @@
 #include "browse/list_colours.h"
 #include "browse/search_page.h"
 #include "catalog/line_list_model.h"
+#include "categories/categories_page.h"
+#include "categories/category_editor.h"
 #include "options/options_page.h"
 #include "resources/pictures.h"
 #include "shell/form1.h"
@@ -26,29 +28,12 @@ namespace spinfolio {
 
 void TForm1::buildPages() {
   browsePage_ = new BrowsePage(catalog_, prefs_, this);
-  Panel15 = MakePage(this, "Panel15", "Image54");
+  categoriesPage_ = new CategoriesPage(catalog_, prefs_, *context_.dialogs, this);
   searchPage_ = new SearchPage(catalog_, prefs_, *context_.dialogs, this);
   Panel17 = MakePage(this, "Panel17", "Image51");
   optionsPage_ = new OptionsPage(prefs_, catalog_, *context_.dialogs, context_.driveSources, this);
-  Image54 = Panel15->findChild<QLabel*>(QStringLiteral("Image54"));
   Image51 = Panel17->findChild<QLabel*>(QStringLiteral("Image51"));
-  buildCategoriesPage();
   buildManagementPage();
-}
-
-void TForm1::buildCategoriesPage() {
-  GroupBox4 = Group(Panel15, "GroupBox4", {8, 6, 626, 56});
-  Label22 = CaptionTwin(Panel15, "Label22", GroupBox4);
-  ComboBox2 = Chooser(GroupBox4, "ComboBox2", &catalog_.categories(), {10, 22, 606, 24},
-                      kCategoryListColour, kCategoryListFontColour, "Arial");
-  GroupBox2 = Group(Panel15, "GroupBox2", {8, 68, 246, 313});
-  Label23 = CaptionTwin(Panel15, "Label23", GroupBox2);
-  ListBox5 = List(GroupBox2, "ListBox5", categoryMembers_, {10, 22, 226, 281}, false,
-                  kDiscListColour, kDiscListFontColour, "Arial");
-  GroupBox3 = Group(Panel15, "GroupBox3", {260, 68, 374, 313});
-  Label24 = CaptionTwin(Panel15, "Label24", GroupBox3);
-  ListBox6 = List(GroupBox3, "ListBox6", categoryContent_, {10, 22, 354, 281}, true,
-                  kContentListColour, kContentListFontColour, "Arial");
 }
 
 void TForm1::buildManagementPage() {
@@ -72,12 +57,8 @@ void TForm1::buildManagementPage() {
 
   Panel19 = Named(new QWidget(Panel17), "Panel19");
   Panel19->setGeometry(0, 22, 642, 367);
-  Panel20 = Named(new QWidget(Panel17), "Panel20");
-  Panel20->setGeometry(0, 22, 642, 367);
-  Image52 = Named(new QLabel(Panel20), "Image52");
-  Image52->hide();
+  categoryEditor_ = new CategoryEditor(catalog_, prefs_, *context_.dialogs, Panel17);
   buildDiscView();
-  buildCategoryView();
 }
 
 void TForm1::buildDiscView() {
@@ -123,21 +104,6 @@ void TForm1::buildDiscView() {
   }
   ListBox1 = List(Panel19, "ListBox1", pendingContent_, {12, 140, 618, 218}, true,
                   kContentListColour, kContentListFontColour, "Arial");
-}
-
-void TForm1::buildCategoryView() {
-  GroupBox10 = Group(Panel20, "GroupBox10", {8, 6, 290, 355});
-  Label25 = CaptionTwin(Panel20, "Label25", GroupBox10);
-  ListBox7 = List(GroupBox10, "ListBox7", &catalog_.categories(), {10, 22, 270, 323}, false,
-                  kCategoryListColour, kCategoryListFontColour, "Arial");
-  GroupBox11 = Group(Panel20, "GroupBox11", {304, 6, 330, 317});
-  Label26 = CaptionTwin(Panel20, "Label26", GroupBox11);
-  categoryDiscs_->setCheckable(true);  // row i ticked: disc i belongs to the picked category
-  CheckListBox1 = List(GroupBox11, "CheckListBox1", categoryDiscs_, {10, 22, 310, 285}, false,
-                       kContentListColour, kContentListFontColour, "Arial");
-  BitBtn8 = Button(Panel20, "BitBtn8", {514, 329, 120, 28});
-  BitBtn8->setIcon(QIcon(IconStripIcon(2)));
-  BitBtn8->setToolTip(QStringLiteral("Zapisz wybrane płyty do kategorii"));
 }
 
 }  // namespace spinfolio

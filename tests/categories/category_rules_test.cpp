@@ -64,6 +64,16 @@ INSTANTIATE_TEST_SUITE_P(Names, CategoryNameTest,
                            return "Case" + std::to_string(param.index);
                          });
 
+TEST(CategoryNameAtTest, ReadsTheNameOfALineThatIsThere) {
+  const Lines categories = {"<n>Filmy</n>", "<n>Gry</n>x", "bez nazwy"};
+  const struct {
+    int category;
+    const char* name;
+  } cases[] = {{0, "Filmy"}, {1, "Gry"}, {2, ""}, {3, ""}, {-1, ""}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CategoryNameAt(categories, c.category), c.name) << c.category;
+}
+
 TEST_F(CategoryRulesTest, ANameIsFreeUnlessAnotherLineHoldsItExactly) {
   write("kat", "<n>Filmy</n>\r\n<n>Muzyka</n>\r\n<n>Gry</n>x\r\n");
   struct {

@@ -400,11 +400,18 @@ class FileInfoHandlers : public StartupFixture {
 };
 
 TEST_F(FileInfoHandlers, NothingOpensWithoutAPickedRow) {
-  for (QListView* list : {form->ListBox6, form->ListBox1}) {
+  auto* categoryContent = Find<QListView>(*form, "ListBox6");
+  for (QListView* list : {categoryContent, form->ListBox1}) {
     fill(list, "<n>a.txt</n>", false);
     list->setCurrentIndex({});
   }
-  EXPECT_FALSE(OpenAndClose([&] { form->ListBox6DblClick(); }));
+  form->show();
+  form->ShowPage(Page::Categories);
+  // A double click below the only row picks none.
+  EXPECT_FALSE(OpenAndClose([&] {
+    QTest::mouseDClick(categoryContent->viewport(), Qt::LeftButton, {},
+                       categoryContent->viewport()->rect().bottomLeft() + QPoint(10, -10));
+  }));
   EXPECT_FALSE(OpenAndClose([&] { form->ListBox1DblClick(); }));
 }
 
@@ -421,9 +428,11 @@ TEST_F(FileInfoHandlers, BrowseListShowsNoDiscBlock) {
 
 TEST_F(FileInfoHandlers, CategoryListHandsOverItsDisc) {
   // No category disc is picked yet: -1 is handed over.
-  ASSERT_EQ(form->categoryDisc(), -1);
-  fill(form->ListBox6, "<n>a.txt</n>");
-  const auto category = OpenAndClose([&] { form->ListBox6DblClick(); });
+  auto* categoryContent = Find<QListView>(*form, "ListBox6");
+  fill(categoryContent, "<n>a.txt</n>");
+  form->show();
+  form->ShowPage(Page::Categories);
+  const auto category = OpenAndClose([&] { DoubleClickRow(*categoryContent, 0); });
   ASSERT_TRUE(category);
   EXPECT_EQ(category->name, QStringLiteral("a.txt"));
   EXPECT_FALSE(category->discBlock);

@@ -60,7 +60,7 @@ TEST_F(StartupFixture, TabsAndPagesLieWhereTheyShould) {
     EXPECT_EQ(tabs[i].first->geometry(), expected[i]) << i;
     EXPECT_EQ(tabs[i].second->geometry(), expected[i]) << i;
   }
-  for (QWidget* page : {Find(*form, "Panel14"), form->Panel15, Find(*form, "Panel16"),
+  for (QWidget* page : {Find(*form, "Panel14"), Find(*form, "Panel15"), Find(*form, "Panel16"),
                         form->Panel17, Find(*form, "Panel18")}) {
     EXPECT_EQ(page->geometry(), QRect(1, 44, 642, 389));
     // Rounded, but for the square top-left corner.
@@ -69,7 +69,8 @@ TEST_F(StartupFixture, TabsAndPagesLieWhereTheyShould) {
     EXPECT_FALSE(page->mask().contains(QPoint(0, 388)));
   }
   EXPECT_EQ(form->Panel19->geometry(), QRect(0, 22, 642, 367));
-  EXPECT_EQ(form->Panel20->geometry(), QRect(0, 22, 642, 367));
+  EXPECT_EQ(Find(*form, "Panel20")->geometry(), QRect(0, 22, 642, 367));
+  EXPECT_EQ(Find(*form, "Panel20")->parentWidget(), form->Panel17);
 }
 
 TEST_F(StartupFixture, ShowPageShowsExactlyOnePageAndItsActiveLook) {
@@ -82,7 +83,7 @@ TEST_F(StartupFixture, ShowPageShowsExactlyOnePageAndItsActiveLook) {
     QWidget* panel;
   };
   const Parts pages[] = {{Page::Browse, form->Panel4, form->Panel5, Find(*form, "Panel14")},
-                         {Page::Categories, form->Panel6, form->Panel7, form->Panel15},
+                         {Page::Categories, form->Panel6, form->Panel7, Find(*form, "Panel15")},
                          {Page::Search, form->Panel8, form->Panel9, Find(*form, "Panel16")},
                          {Page::Management, form->Panel10, form->Panel11, form->Panel17},
                          {Page::Options, form->Panel12, form->Panel13, Find(*form, "Panel18")}};
@@ -117,10 +118,10 @@ TEST_F(StartupFixture, ChoicesAreCarriedToTheManagementPageFromBrowseAndCategori
   form->ShowPage(Page::Management);
   EXPECT_EQ(form->ComboBox4->currentIndex(), 1);
 
-  form->ComboBox2->setCurrentIndex(1);
   form->ShowPage(Page::Categories);
+  ChooseRow(*Find<QComboBox>(*form, "ComboBox2"), 1);
   form->ShowPage(Page::Management);
-  EXPECT_EQ(form->ListBox7->currentIndex().row(), 1);
+  EXPECT_EQ(Find<QListView>(*form, "ListBox7")->currentIndex().row(), 1);
 
   // From the search page nothing is carried: the management page keeps its own choice.
   form->ComboBox4->setCurrentIndex(2);
@@ -160,11 +161,11 @@ TEST_F(StartupFixture, ManagementViewsSwitch) {
   form->ShowPage(Page::Management);
   EXPECT_TRUE(form->Panel19->isVisible());
   form->ToolButton2Click();
-  EXPECT_TRUE(form->Panel20->isVisible());
+  EXPECT_TRUE(Find(*form, "Panel20")->isVisible());
   EXPECT_FALSE(form->Panel19->isVisible());
   form->ToolButton1Click();
   EXPECT_TRUE(form->Panel19->isVisible());
-  EXPECT_FALSE(form->Panel20->isVisible());
+  EXPECT_FALSE(Find(*form, "Panel20")->isVisible());
   form->close();
 }
 

@@ -21,9 +21,9 @@ StartupFixture::StartupFixture() {
 }
 
 StartupFixture::~StartupFixture() {
-  for (const char* name : {"SPINFOLIO_FAKE_LOG", "SPINFOLIO_FAKE_CATALOG",
-                           "SPINFOLIO_FAKE_SAVE_FAILS", "SPINFOLIO_FAKE_OPEN_FAILS",
-                           "SPINFOLIO_FAKE_NEW_VERSION"}) {
+  for (const char* name :
+       {"SPINFOLIO_FAKE_LOG", "SPINFOLIO_FAKE_CATALOG", "SPINFOLIO_FAKE_SAVE_FAILS",
+        "SPINFOLIO_FAKE_OPEN_FAILS", "SPINFOLIO_FAKE_NEW_VERSION"}) {
     ::unsetenv(name);
   }
 }

@@ -202,12 +202,12 @@ TEST_F(StartupFixture, CatalogListsAreFilledFromTheUnpackedFiles) {
   EXPECT_EQ(form->catalog().categoryCount(), 1);
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->count(), 2);
   EXPECT_EQ(form->ComboBox4->count(), 2);
-  EXPECT_EQ(form->ComboBox2->count(), 1);
-  EXPECT_EQ(form->ListBox7->model()->rowCount(), 1);
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox2")->count(), 1);
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox2")->currentIndex(), -1);
+  EXPECT_EQ(Find<QListView>(*form, "ListBox7")->model()->rowCount(), 1);
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->itemText(1),
             QStringLiteral("<m><n>Koncert</n><p>"));
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->currentIndex(), -1);
-  EXPECT_EQ(form->categoryDisc(), -1);
   form->close();
 }
 
