@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QListView>
 
+#include "acquire/management_page.h"
 #include "catalog/catalog_files.h"
 #include "catalog/line_list_model.h"
 #include "common/file_ops.h"
@@ -59,7 +60,7 @@ void TForm1::Tylkonazwapliku1Click() {
 }
 
 QListView* TForm1::contentListView(int list) const {
-  QListView* const lists[] = {ListBox2, ListBox6, ListBox4, ListBox1};
+  QListView* const lists[] = {ListBox2, ListBox6, ListBox4, managementPage_->contentList()};
   return lists[list];
 }
 

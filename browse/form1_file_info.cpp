@@ -2,10 +2,8 @@
 // content lists.
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCursor>
 #include <QListView>
-#include <QRadioButton>
 
 #include "browse/file_info_window.h"
 #include "catalog/line_list_model.h"
@@ -19,8 +17,7 @@ void ShowPickedEntry(TForm1& form, const QListView& list, ContentListKind kind) 
   const QModelIndex row = list.currentIndex();
   if (!row.isValid()) return;
   const QByteArray entry = row.data(LineListModel::RawLineRole).toByteArray();
-  const int disc = FileInfoDiscFor(kind, form.categoryDisc(), form.searchDisc(),
-                                   form.RadioButton4->isChecked(), form.ComboBox4->currentIndex());
+  const int disc = FileInfoDiscFor(kind, form.categoryDisc(), form.searchDisc(), false, -1);
   form.ShowFileInfo(entry.toStdString(), disc);
 }
 
@@ -46,7 +43,5 @@ void TForm1::ListBox2DblClick() { ShowPickedEntry(*this, *ListBox2, ContentListK
 void TForm1::ListBox6DblClick() { ShowPickedEntry(*this, *ListBox6, ContentListKind::Categories); }
 
 void TForm1::ListBox4DblClick() { ShowPickedEntry(*this, *ListBox4, ContentListKind::Search); }
-
-void TForm1::ListBox1DblClick() { ShowPickedEntry(*this, *ListBox1, ContentListKind::Management); }
 
 }  // namespace spinfolio

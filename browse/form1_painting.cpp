@@ -3,9 +3,9 @@
 #include <QComboBox>
 #include <QListView>
 
-#include "shell/catalog_list_delegate.h"
 #include "browse/list_colours.h"
 #include "catalog/catalog_files.h"
+#include "shell/catalog_list_delegate.h"
 #include "shell/check_box_delegate.h"
 #include "shell/form1.h"
 
@@ -19,7 +19,6 @@ void TForm1::attachPainters() {
                                    std::move(discIndex));
   };
   ComboBox1->setItemDelegate(delegate(Kind::Disc, kDiscListColour, kDiscListFontColour));
-  ComboBox4->setItemDelegate(delegate(Kind::Disc, kDiscListColour, kDiscListFontColour));
   CheckListBox1->setItemDelegate(
       new CheckBoxDelegate(delegate(Kind::Disc, kContentListColour, kContentListFontColour), this));
   ListBox3->setItemDelegate(
@@ -32,7 +31,6 @@ void TForm1::attachPainters() {
   ListBox6->setItemDelegate(delegate(Kind::Content, kContentListColour, kContentListFontColour, 1));
   ListBox4->setItemDelegate(
       delegate(Kind::SearchContent, kContentListColour, kContentListFontColour, 2));
-  ListBox1->setItemDelegate(delegate(Kind::Content, kContentListColour, kContentListFontColour, 3));
   ComboBox2->setItemDelegate(
       delegate(Kind::Category, kCategoryListColour, kCategoryListFontColour));
   ListBox7->setItemDelegate(delegate(Kind::Category, kCategoryListColour, kCategoryListFontColour));

@@ -207,13 +207,22 @@ void TForm1::LoadCatalogLists() {
   catalog_.reload();
   categoryDiscs_->clear();
   // Filled drop-downs start with nothing chosen.
-  for (QComboBox* box : {ComboBox1, ComboBox2, ComboBox4}) box->setCurrentIndex(-1);
+  for (QComboBox* box : {ComboBox1, ComboBox2}) box->setCurrentIndex(-1);
 
-  pendingContent_->clear();
   Edit3->clear();
   for (LineListModel* list :
        {browseContent_, searchDiscs_, searchContent_, categoryMembers_, categoryContent_}) {
     list->clear();
+  }
+}
+
+void TForm1::forgetShownDiscData() {
+  for (LineListModel* list : {browseContent_, searchDiscs_, searchContent_, categoryMembers_,
+                              categoryContent_, categoryDiscs_}) {
+    list->clear();
+  }
+  if (browseChoice_ >= 0 && browseChoice_ < ComboBox1->count()) {
+    ComboBox1->setCurrentIndex(browseChoice_);
   }
 }
 

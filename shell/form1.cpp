@@ -11,8 +11,8 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QToolButton>
 
+#include "acquire/management_page.h"
 #include "catalog/line_list_model.h"
 #include "resources/pictures.h"
 #include "shell/named.h"
@@ -77,7 +77,6 @@ TForm1::~TForm1() = default;
 void TForm1::buildModels() {
   const auto model = [this] { return new LineListModel(this); };
   categoryDiscs_ = model();
-  pendingContent_ = model();
   browseContent_ = model();
   searchDiscs_ = model();
   searchContent_ = model();
@@ -153,7 +152,8 @@ void TForm1::dressWindow() {
     inactive[i]->lower();
   }
 
-  for (QWidget* page : {Panel14, Panel15, Panel16, Panel17, Panel18}) {
+  for (QWidget* page :
+       {Panel14, Panel15, Panel16, static_cast<QWidget*>(managementPage_), Panel18}) {
     page->setGeometry(kPageLeft, kPageTop, kPageWidth, kPageHeight);
     page->setMask(PageRegion(page->size()));
   }
@@ -168,13 +168,13 @@ void TForm1::dressWindow() {
 
   browseCarryOver_ = true;
   for (TabLook* tab : active) tab->hide();
-  for (QWidget* page : {Panel15, Panel16, Panel17, Panel18}) page->hide();
+  for (QWidget* page : {Panel15, Panel16, static_cast<QWidget*>(managementPage_), Panel18}) {
+    page->hide();
+  }
   Panel14->show();
   Panel4->show();
   Panel5->hide();
   for (TabLook* tab : {Panel7, Panel9, Panel11, Panel13}) tab->show();
-  Panel19->show();
-  Panel20->hide();
   currentPage_ = Page::Browse;
 }
 
@@ -188,15 +188,12 @@ void TForm1::connectHandlers() {
   connect(Panel9, &TabLook::clicked, this, &TForm1::Panel9Click);
   connect(Panel11, &TabLook::clicked, this, &TForm1::Panel11Click);
   connect(Panel13, &TabLook::clicked, this, &TForm1::Panel13Click);
-  connect(ToolButton1, &QToolButton::clicked, this, &TForm1::ToolButton1Click);
-  connect(ToolButton2, &QToolButton::clicked, this, &TForm1::ToolButton2Click);
   connect(Image1, &PictureButton::clicked, this, &TForm1::Image1Click);
   connect(Image2, &PictureButton::clicked, this, &TForm1::Image2Click);
   connect(Image48, &PictureButton::clicked, this, &TForm1::Image48Click);
   connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
   connect(ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
   connect(ListBox5, &QListView::clicked, this, &TForm1::ListBox5Click);
-  connect(ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
   connect(ListBox7, &QListView::clicked, this, &TForm1::ListBox7Click);
   connect(RadioGroup1, &RadioGroup::clicked, this, &TForm1::RadioGroup1Click);
   connect(ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
@@ -205,9 +202,6 @@ void TForm1::connectHandlers() {
   connect(ListBox2, &QListView::doubleClicked, this, &TForm1::ListBox2DblClick);
   connect(ListBox6, &QListView::doubleClicked, this, &TForm1::ListBox6DblClick);
   connect(ListBox4, &QListView::doubleClicked, this, &TForm1::ListBox4DblClick);
-  connect(ListBox1, &QListView::doubleClicked, this, &TForm1::ListBox1DblClick);
-  connect(ToolButton4, &QToolButton::clicked, this, &TForm1::ToolButton4Click);
-  connect(ToolButton5, &QToolButton::clicked, this, &TForm1::ToolButton5Click);
   connect(ComboBox5, &QComboBox::activated, this, &TForm1::ComboBox5Change);
   connect(Napdywymienne1, &QAction::triggered, this, &TForm1::Napdywymienne1Click);
   connect(Dyski1, &QAction::triggered, this, &TForm1::Dyski1Click);
@@ -217,12 +211,12 @@ void TForm1::connectHandlers() {
   connect(BitBtn9, &QPushButton::clicked, this, &TForm1::BitBtn9Click);
   // Whatever a page changes in the catalog folder, the archive receives as the options say.
   connect(&catalog_, &OpenCatalog::changed, this, &TForm1::SaveAfterChange);
+  connect(&catalog_.discs(), &QAbstractItemModel::modelAboutToBeReset, this,
+          [this] { browseChoice_ = ComboBox1->currentIndex(); });
+  connect(&catalog_, &OpenCatalog::discsReplaced, this, &TForm1::forgetShownDiscData);
   connectSearchHandlers();
   connectCategoryHandlers();
-  connect(Image4, &PictureButton::clicked, this, &TForm1::Image4Click);
-  connect(Image6, &PictureButton::clicked, this, &TForm1::Image6Click);
-  connect(Image12, &PictureButton::clicked, this, &TForm1::Image12Click);
-  connect(Image10, &PictureButton::clicked, this, &TForm1::Image10Click);
+  connectManagementPage();
 }
 
 void TForm1::Panel1MouseDown(const QPoint& pointer) { dragStart_ = pointer; }

@@ -25,15 +25,13 @@ class QListView;
 class QMenu;
 class QPainter;
 class QPushButton;
-class QRadioButton;
-class QToolBar;
-class QToolButton;
 
 namespace spinfolio {
 
 class Clock;
 class Dialogs;
 class LineListModel;
+class ManagementPage;
 class PictureButton;
 class RadioGroup;
 class TabLook;
@@ -101,8 +99,6 @@ class TForm1 final : public QWidget {
   void Panel9Click();
   void Panel11Click();
   void Panel13Click();
-  void ToolButton1Click();
-  void ToolButton2Click();
   void Image1Click();
   void Image2Click();
   void Image48Click();
@@ -117,7 +113,6 @@ class TForm1 final : public QWidget {
   void ListBox2DblClick();
   void ListBox6DblClick();
   void ListBox4DblClick();
-  void ListBox1DblClick();
 
   // Display options of the content lists.
   void Wywietlrozmiaryplikw1Click();
@@ -127,14 +122,6 @@ class TForm1 final : public QWidget {
   /// categories 1, search 2, management 3.
   int shownContentList() const;
   QListView* contentListView(int list) const;
-
-  // Reading a disc and filing it.
-  void Image4Click();   // read the disc in the drive into the pending content list
-  void Image6Click();   // file the read disc
-  void Image12Click();  // change the chosen disc's data
-  void Image10Click();  // clear the fields of a new disc
-  void ToolButton4Click();
-  void ToolButton5Click();
 
   // The drive chooser and the read filter.
   void ComboBox5Change();
@@ -167,7 +154,6 @@ class TForm1 final : public QWidget {
   void ComboBox1Change();
   void ComboBox2Change();
   void ListBox5Click();
-  void ComboBox4Change();
   void ListBox7Click();
   void FillDriveList();
 
@@ -208,13 +194,12 @@ class TForm1 final : public QWidget {
   void buildBrowsePage();
   void buildCategoriesPage();
   void buildSearchPage();
-  void buildManagementPage();
-  void buildDiscView();
   void buildCategoryView();
   void buildOptionsPage();
   void buildMenus();
   void dressWindow();
   void connectHandlers();
+  void connectManagementPage();
   void connectSearchHandlers();
   /// An information box of the search page with the numbered text.
   void showSearchMessage(int polishId);
@@ -225,6 +210,8 @@ class TForm1 final : public QWidget {
   /// Ticks the items of the drive kinds menu as the drive kinds say.
   void showDriveKinds();
   void driveKindToggled(DriveKind kind, bool shown);
+  /// The disc list was rewritten: the views of disc data are emptied; the browse page keeps its
+  /// disc.
   void forgetShownDiscData();
 
   // Categories.
@@ -281,11 +268,12 @@ class TForm1 final : public QWidget {
   bool starting_ = false;        // start-up runs; a close waits for its end
   bool closeRequested_ = false;  // a close came while starting
   bool closed_ = false;          // shut-down has run
-  bool reading_ = false;         // a disc read runs; the read command waits for its end
+
+  ManagementPage* managementPage_ = nullptr;  // Panel17
+  int browseChoice_ = -1;                     // ComboBox1's disc as the disc list is rewritten
 
   // The lists of raw catalog lines behind the list controls.
   LineListModel* categoryDiscs_;    // CheckListBox1
-  LineListModel* pendingContent_;   // ListBox1
   LineListModel* browseContent_;    // ListBox2
   LineListModel* searchDiscs_;      // ListBox3
   LineListModel* searchContent_;    // ListBox4
@@ -330,13 +318,10 @@ class TForm1 final : public QWidget {
   QWidget* Panel14;  // browse
   QWidget* Panel15;  // categories
   QWidget* Panel16;  // search
-  QWidget* Panel17;  // management
   QWidget* Panel18;  // options
-  QWidget* Panel19;  // management: disc view
   QWidget* Panel20;  // management: category view
   QLabel* Image8;
   QLabel* Image9;
-  QLabel* Image51;
   QLabel* Image52;
   QLabel* Image53;
   QLabel* Image54;
@@ -375,31 +360,7 @@ class TForm1 final : public QWidget {
   QLabel* Label28;
   QListView* ListBox4;
 
-  // Management page.
-  QToolBar* ToolBar1;
-  QToolButton* ToolButton1;
-  QToolButton* ToolButton2;
-  QToolButton* ToolButton4;
-  QToolButton* ToolButton5;
-  QRadioButton* RadioButton3;
-  QRadioButton* RadioButton4;
-  QLabel* Label16;
-  QComboBox* ComboBox4;
-  PictureButton* Image4;   // read a disc
-  QLabel* Image5;          // its greyed picture
-  PictureButton* Image10;  // clear the fields of a new disc
-  QLabel* Image11;
-  PictureButton* Image6;  // add the disc
-  QLabel* Image7;
-  PictureButton* Image12;  // change a disc's data
-  QLabel* Image13;
-  PictureButton* Image14;  // re-read a disc
-  QLabel* Image15;
-  PictureButton* Image49;  // reorder discs
-  QLabel* Image50;
-  PictureButton* Image16;  // remove a disc
-  QLabel* Image17;
-  QListView* ListBox1;
+  // Management page: its category view.
   QGroupBox* GroupBox10;
   QLabel* Label25;
   QListView* ListBox7;

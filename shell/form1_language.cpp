@@ -6,9 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QToolButton>
 
+#include "acquire/management_page.h"
 #include "catalog/settings.h"
 #include "shell/form1.h"
 #include "shell/picture_button.h"
@@ -65,8 +64,6 @@ void TForm1::showTexts(int languageIndex) {
   caption({Label8, Label9}, 103);
   caption({Label10, Label11}, 104);
   caption({Label12, Label13}, 105);
-  hint(ToolButton1, 106);
-  hint(ToolButton2, 107);
   caption({GroupBox5, Label18}, 108);
   caption({GroupBox6, Label19, GroupBox3, Label24, GroupBox7, Label28}, 109);
   caption({GroupBox4, Label22}, 110);
@@ -77,16 +74,6 @@ void TForm1::showTexts(int languageIndex) {
   caption({CheckBox2}, 116);
   caption({CheckBox3}, 117);
   caption({GroupBox8, Label21}, 118);
-  caption({RadioButton3}, 119);
-  hint(Image4, 120);
-  hint(Image6, 121);
-  hint(Image10, 122);
-  caption({RadioButton4}, 124);
-  caption({Label16}, 125);
-  hint(Image12, 126);
-  hint(Image14, 127);
-  hint(Image49, 128);
-  hint(Image16, 129);
   caption({GroupBox10, Label25}, 131);
   caption({GroupBox11, Label26}, 132);
   caption({BitBtn8}, 133);
@@ -123,8 +110,6 @@ void TForm1::showTexts(int languageIndex) {
   hint(Image48, 176);
   hint(Image1, 177);
   caption({BitBtn9}, 315);
-  hint(ToolButton4, 326);
-  hint(ToolButton5, 327);
   caption({CheckBox6}, 328);
   caption({CheckBox7}, 329);
   hint(CheckBox7, 330);
@@ -133,6 +118,7 @@ void TForm1::showTexts(int languageIndex) {
   items(ComboBox7, {333, 334, 335});
   menu(Dodajplik1, 336);
   menu(Sortujplikinalicie1, 339);
+  managementPage_->showTexts(LanguageOf(languageIndex));
 
   GroupBox12->setTitle(pair("Plik archiwum :", "Archive file :"));
   Label14->setText(GroupBox12->title());

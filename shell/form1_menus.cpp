@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QMenu>
 
+#include "acquire/management_page.h"
 #include "resources/pictures.h"
 #include "shell/form1.h"
 
@@ -65,7 +66,9 @@ void TForm1::buildMenus() {
       Item(PopupMenu2, "Przesuzaznaczoneplikiopozycjwd1", 13, QKeySequence(Qt::CTRL | Qt::Key_W));
   PopupMenu2->addSeparator();
   Eksportujzawartopytydoplikuhtml1 = Item(PopupMenu2, "Eksportujzawartopytydoplikuhtml1", 20);
-  for (QWidget* list : {ListBox2, ListBox6, ListBox4, ListBox1}) Attach(list, PopupMenu2);
+  for (QWidget* list : {ListBox2, ListBox6, ListBox4, managementPage_->contentList()}) {
+    Attach(list, PopupMenu2);
+  }
   connect(PopupMenu2, &QMenu::aboutToShow, this, &TForm1::PopupMenu2Popup);
   connect(Wywietlrozmiaryplikw1, &QAction::triggered, this, &TForm1::Wywietlrozmiaryplikw1Click);
   connect(Tylkonazwapliku1, &QAction::triggered, this, &TForm1::Tylkonazwapliku1Click);

@@ -1,11 +1,10 @@
-// Page switching, the two views of the management page and the title bar's buttons.
+// Page switching and the title bar's buttons.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QListView>
-#include <QRadioButton>
-#include <QToolButton>
 
+#include "acquire/management_page.h"
 #include "shell/about_box.h"
 #include "shell/form1.h"
 #include "shell/tab_look.h"
@@ -22,7 +21,7 @@ void TForm1::ShowPage(Page page) {
   const PageParts pages[] = {{Page::Browse, Panel4, Panel5, Panel14},
                              {Page::Categories, Panel6, Panel7, Panel15},
                              {Page::Search, Panel8, Panel9, Panel16},
-                             {Page::Management, Panel10, Panel11, Panel17},
+                             {Page::Management, Panel10, Panel11, managementPage_},
                              {Page::Options, Panel12, Panel13, Panel18}};
   for (const PageParts& parts : pages) {
     const bool chosen = parts.page == page;
@@ -55,13 +54,12 @@ void TForm1::ShowPage(Page page) {
   if (page == Page::Management) {
     if (browseCarryOver_) {
       // Setting the choices runs no change handler.
-      if (ComboBox1->currentIndex() >= 0) ComboBox4->setCurrentIndex(ComboBox1->currentIndex());
+      if (ComboBox1->currentIndex() >= 0) managementPage_->chooseDisc(ComboBox1->currentIndex());
       if (ComboBox2->currentIndex() >= 0) {
         ListBox7->setCurrentIndex(ListBox7->model()->index(ComboBox2->currentIndex(), 0));
       }
     }
-    if (Panel19->isVisible() && RadioButton4->isChecked()) ComboBox4Change();
-    if (Panel20->isVisible()) ListBox7Click();
+    managementPage_->refreshShownView();
   }
 
   if (page == Page::Options) FillDriveList();
@@ -72,25 +70,6 @@ void TForm1::Panel7Click() { ShowPage(Page::Categories); }
 void TForm1::Panel9Click() { ShowPage(Page::Search); }
 void TForm1::Panel11Click() { ShowPage(Page::Management); }
 void TForm1::Panel13Click() { ShowPage(Page::Options); }
-
-void TForm1::ToolButton1Click() {
-  ToolButton1->setChecked(true);
-  Panel19->show();
-  Panel20->hide();
-  if (RadioButton4->isChecked() && ComboBox4->currentIndex() >= 0 &&
-      ListBox1->model()->rowCount() == 0) {
-    ComboBox4Change();
-  }
-}
-
-void TForm1::ToolButton2Click() {
-  ToolButton2->setChecked(true);
-  Panel20->show();
-  Panel19->hide();
-  if (ListBox7->currentIndex().isValid() && CheckListBox1->model()->rowCount() == 0) {
-    ListBox7Click();
-  }
-}
 
 void TForm1::Image1Click() { close(); }
 

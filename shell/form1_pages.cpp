@@ -7,10 +7,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QToolBar>
-#include <QToolButton>
 
+#include "acquire/management_page.h"
 #include "browse/list_colours.h"
 #include "catalog/line_list_model.h"
 #include "resources/pictures.h"
@@ -18,7 +16,6 @@
 #include "shell/named.h"
 #include "shell/owner_drawn_combo_box.h"
 #include "shell/page_controls.h"
-#include "shell/picture_button.h"
 #include "shell/radio_group.h"
 
 namespace spinfolio {
@@ -27,17 +24,17 @@ void TForm1::buildPages() {
   Panel14 = MakePage(this, "Panel14", "Image9");
   Panel15 = MakePage(this, "Panel15", "Image54");
   Panel16 = MakePage(this, "Panel16", "Image53");
-  Panel17 = MakePage(this, "Panel17", "Image51");
+  managementPage_ = new ManagementPage(catalog_, prefs_, *context_.dialogs, this);
   Panel18 = MakePage(this, "Panel18", "Image8");
   Image9 = Panel14->findChild<QLabel*>(QStringLiteral("Image9"));
   Image54 = Panel15->findChild<QLabel*>(QStringLiteral("Image54"));
   Image53 = Panel16->findChild<QLabel*>(QStringLiteral("Image53"));
-  Image51 = Panel17->findChild<QLabel*>(QStringLiteral("Image51"));
   Image8 = Panel18->findChild<QLabel*>(QStringLiteral("Image8"));
   buildBrowsePage();
   buildCategoriesPage();
   buildSearchPage();
-  buildManagementPage();
+  buildCategoryView();
+  managementPage_->setCategoryView(Panel20);
   buildOptionsPage();
 }
 
@@ -91,81 +88,11 @@ void TForm1::buildSearchPage() {
                   kContentListColour, kContentListFontColour, "Arial");
 }
 
-void TForm1::buildManagementPage() {
-  ToolBar1 = Named(new QToolBar(Panel17), "ToolBar1");
-  ToolBar1->setGeometry(0, 0, 642, 22);
-  ToolBar1->setIconSize({16, 16});
-  const auto tool = [this](const char* name, int slot, bool checkable) {
-    auto* button = Named(new QToolButton(ToolBar1), name);
-    button->setIcon(QIcon(IconStripIcon(slot)));
-    button->setCheckable(checkable);
-    button->setAutoExclusive(checkable);
-    ToolBar1->addWidget(button);
-    return button;
-  };
-  ToolButton1 = tool("ToolButton1", 0, true);
-  ToolButton2 = tool("ToolButton2", 2, true);
-  ToolButton1->setChecked(true);
-  ToolBar1->addSeparator();
-  ToolButton4 = tool("ToolButton4", 29, false);
-  ToolButton5 = tool("ToolButton5", 30, false);
-
-  Panel19 = Named(new QWidget(Panel17), "Panel19");
-  Panel19->setGeometry(0, 22, 642, 367);
-  Panel20 = Named(new QWidget(Panel17), "Panel20");
-  Panel20->setGeometry(0, 22, 642, 367);
+// The management page's category view, which the page shows in place of its disc view.
+void TForm1::buildCategoryView() {
+  Panel20 = Named(new QWidget(managementPage_), "Panel20");
   Image52 = Named(new QLabel(Panel20), "Image52");
   Image52->hide();
-  buildDiscView();
-  buildCategoryView();
-}
-
-void TForm1::buildDiscView() {
-  RadioButton3 = Named(new QRadioButton(Panel19), "RadioButton3");
-  RadioButton3->setGeometry(12, 6, 300, 20);
-  RadioButton3->setChecked(true);
-  RadioButton4 = Named(new QRadioButton(Panel19), "RadioButton4");
-  RadioButton4->setGeometry(12, 28, 300, 20);
-  Label16 = Named(new QLabel(Panel19), "Label16");
-  Label16->setGeometry(12, 56, 60, 20);
-  ComboBox4 = Chooser(Panel19, "ComboBox4", &catalog_.discs(), {76, 54, 554, 24}, kDiscListColour,
-                      kDiscListFontColour, "Arial");
-  ComboBox4->setEnabled(false);
-  Label16->setEnabled(false);
-
-  // Each command in add mode or change mode, with the greyed picture that stands in its place.
-  Image4 = Command(Panel19, "Image4", 12, "ID_ZGE");
-  Image5 = Greyed(Panel19, "Image5", 12, "ID_ZGE");
-  Image10 = Command(Panel19, "Image10", 68, "ID_ZCL");
-  Image11 = Greyed(Panel19, "Image11", 68, "ID_ZCL");
-  Image6 = Command(Panel19, "Image6", 124, "ID_ZIN");
-  Image7 = Greyed(Panel19, "Image7", 124, "ID_ZIN");
-  Image12 = Command(Panel19, "Image12", 236, "ID_ZIN");
-  Image13 = Greyed(Panel19, "Image13", 236, "ID_ZIN");
-  Image14 = Command(Panel19, "Image14", 292, "ID_ZGE");
-  Image15 = Greyed(Panel19, "Image15", 292, "ID_ZGE");
-  Image49 = Command(Panel19, "Image49", 348, "ID_ZSW");
-  Image50 = Greyed(Panel19, "Image50", 348, "ID_ZSW");
-  Image16 = Command(Panel19, "Image16", 404, "ID_ZDL");
-  Image17 = Greyed(Panel19, "Image17", 404, "ID_ZDL");
-  // Add mode: reading and clearing work; adding waits for a read; the change commands are grey.
-  for (QWidget* shown : {static_cast<QWidget*>(Image4), static_cast<QWidget*>(Image10),
-                         static_cast<QWidget*>(Image7), static_cast<QWidget*>(Image13),
-                         static_cast<QWidget*>(Image15), static_cast<QWidget*>(Image50),
-                         static_cast<QWidget*>(Image17)}) {
-    shown->show();
-  }
-  for (QWidget* hidden : {static_cast<QWidget*>(Image5), static_cast<QWidget*>(Image11),
-                          static_cast<QWidget*>(Image6), static_cast<QWidget*>(Image12),
-                          static_cast<QWidget*>(Image14), static_cast<QWidget*>(Image49),
-                          static_cast<QWidget*>(Image16)}) {
-    hidden->hide();
-  }
-  ListBox1 = List(Panel19, "ListBox1", pendingContent_, {12, 140, 618, 218}, true,
-                  kContentListColour, kContentListFontColour, "Arial");
-}
-
-void TForm1::buildCategoryView() {
   GroupBox10 = Group(Panel20, "GroupBox10", {8, 6, 290, 355});
   Label25 = CaptionTwin(Panel20, "Label25", GroupBox10);
   ListBox7 = List(GroupBox10, "ListBox7", &catalog_.categories(), {10, 22, 270, 323}, false,
@@ -178,6 +105,18 @@ void TForm1::buildCategoryView() {
   BitBtn8 = Button(Panel20, "BitBtn8", {514, 329, 120, 28});
   BitBtn8->setIcon(QIcon(IconStripIcon(2)));
   BitBtn8->setToolTip(QStringLiteral("Zapisz wybrane płyty do kategorii"));
+}
+
+void TForm1::connectManagementPage() {
+  connect(managementPage_, &ManagementPage::fileInfoRequested, this, &TForm1::ShowFileInfo);
+  connect(managementPage_, &ManagementPage::categoryViewShown, this, [this](bool afresh) {
+    // Shown by its view button, the view keeps the ticks it shows.
+    if (afresh || CheckListBox1->model()->rowCount() == 0) ListBox7Click();
+  });
+  // The page ejects the disc and draws the editor's background as the options say.
+  connect(ComboBox7, &QComboBox::currentIndexChanged, this,
+          [this](int item) { prefs_.ejectItem = item; });
+  connect(CheckBox4, &QCheckBox::toggled, this, [this] { prefs_.backgroundsOn = backgroundsOn(); });
 }
 
 void TForm1::buildOptionsPage() {

@@ -13,6 +13,7 @@
 #include "catalog/line_list_model.h"
 #include "common/file_ops.h"
 #include "shell/check_box_delegate.h"
+#include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
@@ -517,7 +518,7 @@ TEST_F(CategoryWindowTest, WithNoCategoryPickedTheCommandsDoNothing) {
 TEST_F(CategoryWindowTest, TheUserTicksADiscWithAClickOnItsBoxOrTheSpaceKey) {
   auto form = start({{"plyty", kSixDiscs}, {"kat", "<n>K</n>\r\n"}});
   form->ShowPage(Page::Management);
-  form->ToolButton2Click();
+  Click(*Find(*form, "ToolButton2"));
   manage(*form, 0);
   QListView& list = *form->CheckListBox1;
   const QModelIndex third = list.model()->index(2, 0);
@@ -561,7 +562,7 @@ TEST_F(CategoryWindowTest, TickedAndUntickedBoxesAreDrawnDifferently) {
     form->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/categories-page.png"));
 
   form->ShowPage(Page::Management);
-  form->ToolButton2Click();
+  Click(*Find(*form, "ToolButton2"));
   manage(*form, 1);
   QApplication::processEvents();
   if (shots != nullptr)

@@ -16,6 +16,7 @@
 
 #include "browse/file_info_window.h"
 #include "catalog/line_list_model.h"
+#include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
@@ -418,20 +419,17 @@ class FileInfoHandlers : public StartupFixture {
 };
 
 TEST_F(FileInfoHandlers, NothingOpensWithoutAPickedRow) {
-  for (QListView* list : {form->ListBox2, form->ListBox6, form->ListBox4, form->ListBox1}) {
+  for (QListView* list : {form->ListBox2, form->ListBox6, form->ListBox4}) {
     fill(list, "<n>a.txt</n>", false);
     list->setCurrentIndex({});
   }
   EXPECT_FALSE(OpenAndClose([&] { form->ListBox2DblClick(); }));
   EXPECT_FALSE(OpenAndClose([&] { form->ListBox6DblClick(); }));
   EXPECT_FALSE(OpenAndClose([&] { form->ListBox4DblClick(); }));
-  EXPECT_FALSE(OpenAndClose([&] { form->ListBox1DblClick(); }));
 }
 
 TEST_F(FileInfoHandlers, BrowseListShowsNoDiscBlock) {
   fill(form->ListBox2, "<n>Muzyka\\utwor.mp3</n><r>3 MB</r>");
-  form->ComboBox4->setCurrentIndex(1);
-  form->RadioButton4->setChecked(true);
   const auto seen = OpenAndClose([&] { form->ListBox2DblClick(); });
   ASSERT_TRUE(seen);
   EXPECT_EQ(seen->name, QStringLiteral("utwor.mp3"));
@@ -455,29 +453,24 @@ TEST_F(FileInfoHandlers, CategoryAndSearchListsHandOverTheirDisc) {
 }
 
 TEST_F(FileInfoHandlers, ManagementListHandsOverThePickedDiscInChangeMode) {
-  fill(form->ListBox1, "<n>Muzyka\\utwor.mp3</n><r>3 MB</r>");
-  form->ComboBox4->setCurrentIndex(1);
-  form->RadioButton4->setChecked(true);
-  const auto change = OpenAndClose([&] { form->ListBox1DblClick(); });
+  // Disc 1, carried over from the browse page, shows its content list in change mode.
+  form->show();
+  form->ComboBox1->setCurrentIndex(1);
+  form->ShowPage(Page::Management);
+  QTest::keyClick(Find<QRadioButton>(*form, "RadioButton4"), Qt::Key_Space);
+  form->ShowPage(Page::Browse);
+  form->ShowPage(Page::Management);
+  QListView& list = *Find<QListView>(*form, "ListBox1");
+  const auto change = OpenAndClose([&] { DoubleClickRow(list, 0); });
   ASSERT_TRUE(change);
+  EXPECT_EQ(change->name, QStringLiteral("utwor.mp3"));
   EXPECT_TRUE(change->discBlock);
   EXPECT_EQ(change->description, QStringLiteral("Koncert w Łodzi"));
 
-  form->RadioButton3->setChecked(true);
-  const auto add = OpenAndClose([&] { form->ListBox1DblClick(); });
+  QTest::keyClick(Find<QRadioButton>(*form, "RadioButton3"), Qt::Key_Space);
+  const auto add = OpenAndClose([&] { DoubleClickRow(list, 0); });
   ASSERT_TRUE(add);
   EXPECT_FALSE(add->discBlock);
-}
-
-TEST_F(FileInfoHandlers, DoubleClickInTheListOpensTheWindow) {
-  fill(form->ListBox1, "<n>Muzyka\\utwor.mp3</n>");
-  form->ComboBox4->setCurrentIndex(1);
-  form->RadioButton4->setChecked(true);
-  const auto seen = OpenAndClose(
-      [&] { Q_EMIT form->ListBox1->doubleClicked(form->ListBox1->model()->index(0, 0)); });
-  ASSERT_TRUE(seen);
-  EXPECT_EQ(seen->name, QStringLiteral("utwor.mp3"));
-  EXPECT_TRUE(seen->discBlock);
 }
 
 }  // namespace

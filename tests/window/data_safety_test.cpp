@@ -22,6 +22,7 @@
 #include "shell/radio_group.h"
 #include "tests/support/child_scenario.h"
 #include "tests/support/system_limits.h"
+#include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
@@ -181,7 +182,7 @@ int FileADiscAndDie() {
   TForm1 form(std::move(context));
   if (form.FormCreate() != StartResult::Run) return 10;
   form.show();
-  form.Image4Click();
+  Click(*Find(form, "Image4"));
   QTimer::singleShot(0, [] {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       if (auto* editor = qobject_cast<TForm4*>(widget); editor && editor->isVisible()) {
@@ -190,7 +191,7 @@ int FileADiscAndDie() {
       }
     }
   });
-  form.Image6Click();
+  Click(*Find(form, "Image6"));
   if (form.catalog().discCount() != 2) return 11;
   ::raise(SIGKILL);
   return 12;

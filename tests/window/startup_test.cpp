@@ -11,6 +11,7 @@
 #include "common/file_ops.h"
 #include "platform/folders.h"
 #include "shell/radio_group.h"
+#include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
@@ -198,7 +199,7 @@ TEST_F(StartupFixture, CatalogListsAreFilledFromTheUnpackedFiles) {
   EXPECT_EQ(form->catalog().discCount(), 2);
   EXPECT_EQ(form->catalog().categoryCount(), 1);
   EXPECT_EQ(form->ComboBox1->count(), 2);
-  EXPECT_EQ(form->ComboBox4->count(), 2);
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox4")->count(), 2);
   EXPECT_EQ(form->ComboBox2->count(), 1);
   EXPECT_EQ(form->ListBox7->model()->rowCount(), 1);
   EXPECT_EQ(form->ComboBox1->itemText(1), QStringLiteral("<m><n>Koncert</n><p>"));

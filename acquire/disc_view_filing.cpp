@@ -1,0 +1,96 @@
+// The disc view's filing of a read disc and changing of a filed disc's data, through the disc
+// data editor.
+
+#include <QComboBox>
+
+#include "acquire/disc_data_editor.h"
+#include "acquire/disc_filing.h"
+#include "acquire/disc_view.h"
+#include "acquire/drive_tray.h"
+#include "catalog/line_list_model.h"
+#include "catalog/open_catalog.h"
+#include "common/catalog_names.h"
+#include "platform/code_page.h"
+#include "platform/dialogs.h"
+#include "shell/background_pictures.h"
+#include "shell/busy_cursor.h"
+#include "shell/failure_messages.h"
+#include "shell/preferences.h"
+
+namespace spinfolio {
+namespace {
+
+constexpr int kEjectAfterFiling = 2;
+constexpr int kEditorBackground = 3;
+
+QPixmap EditorBackground(const Preferences& preferences) {
+  return preferences.backgroundsOn ? BackgroundPicture(kEditorBackground) : QPixmap();
+}
+
+}  // namespace
+
+void DiscView::fileReadDisc() {
+  auto confirm = [this](TForm4& editor) {
+    BusyCursor busy;
+    const DiscData disc = editor.discData();
+    Lines discList;
+    const auto failure = FileNewDisc(catalog_.location(), catalog_.discCount(), disc,
+                                     editor.picture(), pendingContent_->lines(), discList);
+    busy.end();
+    if (failure) {
+      // The disc is not filed; the editor stays open with its data so the user can try again.
+      dialogs_.showMessage(&editor, FileWriteFailure(*failure, prefs_.language));
+      return false;
+    }
+    catalog_.replaceDiscs(std::move(discList));
+    offerFiling(false);
+    pendingContent_->clear();
+    editor.hide();
+    catalog_.noteChanged();
+    dialogs_.showMessage(
+        &editor, {QStringLiteral("Płyta \"%1\" została dodana do katalogu na pozycji %2")
+                      .arg(CodePage::System().decode(disc.name))
+                      .arg(catalog_.discCount()),
+                  QStringLiteral("Informacja"), MessageIcon::Information, MessageButtons::Ok});
+    if (prefs_.ejectItem == kEjectAfterFiling) DriveTray(true, prefs_.driveRoot);
+    raiseWindow();
+    return true;
+  };
+  TForm4 editor(TForm4::Mode::Add, IndexOf(prefs_.language), dialogs_, catalog_.catalogFolder(), {},
+                confirm, this);
+  editor.setBackground(EditorBackground(prefs_));
+  editor.exec();
+}
+
+void DiscView::changeChosenDisc() {
+  const int disc = discChooser_->currentIndex();
+  if (disc < 0 || disc >= catalog_.discCount()) return;
+  TForm4::Filed filed;
+  filed.index = disc;
+  filed.entry = catalog_.discLines()[static_cast<std::size_t>(disc)];
+  filed.photoFile = catalog_.location().PhotoFolder + PhotoFileName(disc);
+  filed.description = catalog_.catalogFolder() + DescriptionFileName(disc);
+
+  auto confirm = [this, disc](TForm4& editor) {
+    Lines discList;
+    const auto failure =
+        ChangeDisc(catalog_.location(), disc, editor.discData(), editor.picture(), discList);
+    if (failure) {
+      dialogs_.showMessage(&editor, FileWriteFailure(*failure, prefs_.language));
+      return false;
+    }
+    catalog_.replaceDiscs(std::move(discList));
+    discChooser_->setCurrentIndex(disc);
+    showChosenDisc();
+    editor.hide();
+    catalog_.noteChanged();
+    raiseWindow();
+    return true;
+  };
+  TForm4 editor(TForm4::Mode::Change, IndexOf(prefs_.language), dialogs_, catalog_.catalogFolder(),
+                std::move(filed), confirm, this);
+  editor.setBackground(EditorBackground(prefs_));
+  editor.exec();
+}
+
+}  // namespace spinfolio
