@@ -245,21 +245,6 @@ EntryPathParts SplitEntryPath(std::string_view path) {
   return {std::string(path.substr(split + 1)), std::string(path.substr(0, split + 1))};
 }
 
-int FileInfoDiscFor(ContentListKind list, int categoryDisc, int searchDisc, bool changeMode,
-                    int pickedDisc) {
-  switch (list) {
-    case ContentListKind::Browse:
-      return -1;
-    case ContentListKind::Categories:
-      return categoryDisc;
-    case ContentListKind::Search:
-      return searchDisc;
-    case ContentListKind::Management:
-      return changeMode ? pickedDisc : -1;
-  }
-  return -1;
-}
-
 QPoint FileInfoPosition(const QRect& mainWindow, QPoint pointer, QSize window) {
   return {mainWindow.left() + HalfDown(mainWindow.width() - window.width()),
           pointer.y() - HalfDown(window.height())};

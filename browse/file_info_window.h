@@ -90,16 +90,6 @@ struct EntryPathParts {
 };
 EntryPathParts SplitEntryPath(std::string_view path);
 
-/// The four content lists that open the file information window.
-enum class ContentListKind { Browse, Categories, Search, Management };
-
-/// The disc whose block the window shows for an entry of the list, or -1 for none: the browse
-/// page shows its own disc window; the categories and search pages hand over their current disc;
-/// the management page its picked disc in change mode, none in add mode (the disc being read is
-/// not in the catalog yet).
-int FileInfoDiscFor(ContentListKind list, int categoryDisc, int searchDisc, bool changeMode,
-                    int pickedDisc);
-
 /// Where the window goes: centred horizontally on the main window and vertically on the pointer
 /// (halves rounded down), not kept inside the screen.
 QPoint FileInfoPosition(const QRect& mainWindow, QPoint pointer, QSize window);

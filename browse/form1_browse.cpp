@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QListView>
 
+#include "acquire/management_page.h"
 #include "browse/browse_page.h"
 #include "browse/search_page.h"
 #include "categories/categories_page.h"
@@ -48,7 +49,7 @@ void TForm1::Tylkonazwapliku1Click() {
 
 QListView* TForm1::contentListView(int list) const {
   QListView* const lists[] = {browsePage_->contentList(), categoriesPage_->contentList(),
-                              searchPage_->contentList(), ListBox1};
+                              searchPage_->contentList(), managementPage_->contentList()};
   return lists[list];
 }
 

@@ -1,47 +1,26 @@
 // The file information window of a content entry, opened by a double click in any of the four
 // content lists.
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCursor>
-#include <QListView>
-#include <QRadioButton>
 
 #include "browse/file_info_window.h"
-#include "catalog/line_list_model.h"
 #include "shell/form1.h"
 
 namespace spinfolio {
-namespace {
-
-// Opens the window for the picked row of the list; nothing when no row is picked.
-void ShowPickedEntry(TForm1& form, const QListView& list, ContentListKind kind) {
-  const QModelIndex row = list.currentIndex();
-  if (!row.isValid()) return;
-  const QByteArray entry = row.data(LineListModel::RawLineRole).toByteArray();
-  // The browse, categories and search pages hand over their disc themselves.
-  const int disc =
-      FileInfoDiscFor(kind, -1, -1, form.RadioButton4->isChecked(), form.ComboBox4->currentIndex());
-  form.ShowFileInfo(entry.toStdString(), disc);
-}
-
-}  // namespace
 
 void TForm1::ShowFileInfo(const std::string& entry, int disc) {
   FileInfoRequest request;
   request.entry = entry;
   request.disc = disc;
-  request.catalogFolder = location().catalogFolder();
-  request.photoFolder = location().PhotoFolder;
-  request.language = LanguageOf(languageIndex());
+  request.catalogFolder = catalog_.catalogFolder();
+  request.photoFolder = catalog_.location().PhotoFolder;
+  request.language = prefs_.language;
   // The backgrounds option counts when its box is offered (the library is present) and ticked.
-  request.backgrounds = backgroundsOn();
+  request.backgrounds = prefs_.backgroundsOn;
   request.mainWindow = frameGeometry();
   request.pointer = QCursor::pos();
   const std::unique_ptr<FileInfoWindow> window = BuildFileInfo(request, this);
   window->exec();
 }
-
-void TForm1::ListBox1DblClick() { ShowPickedEntry(*this, *ListBox1, ContentListKind::Management); }
 
 }  // namespace spinfolio

@@ -37,7 +37,7 @@ void TForm1::LoadCatalog() {
   const LibraryCall call = CallOpenArch(context_.programFolder, request);
   if (call == LibraryCall::LibraryMissing) warnMissingLibrary(kPackholdLibrary);
   if (call == LibraryCall::Done) {
-    LoadCatalogLists();
+    catalog_.reload();
   } else {
     // Nothing was unpacked: no catalog is open, and the empty folder goes again.
     RemoveFolderTree(catalog_.catalogFolder());

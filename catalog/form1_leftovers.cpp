@@ -19,7 +19,7 @@ bool TForm1::reopenLeftoverCatalog() {
       catalog_.location().CatalogFolderName = leftover.name;
       catalog_.location().ArchivePath = archive;
       catalogFolder_.noteArchive(archive);
-      LoadCatalogLists();
+      catalog_.reload();
       // Whatever the folder holds has not reached the archive yet.
       changedSinceSave_ = true;
       return true;

@@ -179,14 +179,6 @@ void TForm1::showTitle() {
                   NativeText(FileNamePart(catalog_.location().ArchivePath)) + QLatin1Char(']'));
 }
 
-void TForm1::LoadCatalogLists() {
-  catalog_.reload();
-  // Filled drop-downs start with nothing chosen.
-  ComboBox4->setCurrentIndex(-1);
-
-  pendingContent_->clear();
-}
-
 ExitSettings TForm1::exitSettings() const {
   ExitSettings settings;
   optionsPage_->fillExitSettings(settings, WindowPosition{x(), y()});

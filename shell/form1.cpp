@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QToolButton>
 
+#include "acquire/management_page.h"
 #include "browse/browse_page.h"
 #include "browse/search_page.h"
 #include "catalog/line_list_model.h"
@@ -62,23 +62,16 @@ TForm1::TForm1(StartContext context, QWidget* parent)
   setFont(font);
   Fill(this, QColor(59, 97, 156));
 
-  buildModels();
   buildTitleBar();
   buildTabs();
   buildPages();
   buildMenus();
-  attachPainters();
   dressWindow();
   showTexts(1);  // the window is designed in Polish
   connectHandlers();
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::buildModels() {
-  const auto model = [this] { return new LineListModel(this); };
-  pendingContent_ = model();
-}
 
 void TForm1::buildTitleBar() {
   Panel1 = Named(new QWidget(this), "Panel1");
@@ -147,7 +140,7 @@ void TForm1::dressWindow() {
   }
 
   for (QWidget* page : std::initializer_list<QWidget*>{browsePage_, categoriesPage_, searchPage_,
-                                                       Panel17, optionsPage_}) {
+                                                       managementPage_, optionsPage_}) {
     page->setGeometry(kPageLeft, kPageTop, kPageWidth, kPageHeight);
     page->setMask(PageRegion(page->size()));
   }
@@ -162,16 +155,14 @@ void TForm1::dressWindow() {
 
   browseCarryOver_ = true;
   for (TabLook* tab : active) tab->hide();
-  for (QWidget* page :
-       std::initializer_list<QWidget*>{categoriesPage_, searchPage_, Panel17, optionsPage_}) {
+  for (QWidget* page : std::initializer_list<QWidget*>{categoriesPage_, searchPage_,
+                                                       managementPage_, optionsPage_}) {
     page->hide();
   }
   browsePage_->show();
   Panel4->show();
   Panel5->hide();
   for (TabLook* tab : {Panel7, Panel9, Panel11, Panel13}) tab->show();
-  Panel19->show();
-  categoryEditor_->hide();
   currentPage_ = Page::Browse;
 }
 
@@ -183,26 +174,28 @@ void TForm1::connectHandlers() {
   connect(Panel9, &TabLook::clicked, this, &TForm1::Panel9Click);
   connect(Panel11, &TabLook::clicked, this, &TForm1::Panel11Click);
   connect(Panel13, &TabLook::clicked, this, &TForm1::Panel13Click);
-  connect(ToolButton1, &QToolButton::clicked, this, &TForm1::ToolButton1Click);
-  connect(ToolButton2, &QToolButton::clicked, this, &TForm1::ToolButton2Click);
   connect(Image1, &PictureButton::clicked, this, &TForm1::Image1Click);
   connect(Image2, &PictureButton::clicked, this, &TForm1::Image2Click);
   connect(Image48, &PictureButton::clicked, this, &TForm1::Image48Click);
-  connect(ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
   connect(optionsPage_, &OptionsPage::languageChosen, this,
           [this](Language language) { ApplyLanguage(IndexOf(language)); });
-  connect(categoriesPage_, &CategoriesPage::fileInfoRequested, this, &TForm1::ShowFileInfo);
-  connect(ListBox1, &QListView::doubleClicked, this, &TForm1::ListBox1DblClick);
-  connect(ToolButton4, &QToolButton::clicked, this, &TForm1::ToolButton4Click);
-  connect(ToolButton5, &QToolButton::clicked, this, &TForm1::ToolButton5Click);
   // Whatever a page changes in the catalog folder, the archive receives as the options say.
   connect(&catalog_, &OpenCatalog::changed, this, &TForm1::SaveAfterChange);
+  // A double click on an entry of a content list opens its file information window.
   connect(browsePage_, &BrowsePage::fileInfoRequested, this, &TForm1::ShowFileInfo);
+  connect(categoriesPage_, &CategoriesPage::fileInfoRequested, this, &TForm1::ShowFileInfo);
   connect(searchPage_, &SearchPage::fileInfoRequested, this, &TForm1::ShowFileInfo);
-  connect(Image4, &PictureButton::clicked, this, &TForm1::Image4Click);
-  connect(Image6, &PictureButton::clicked, this, &TForm1::Image6Click);
-  connect(Image12, &PictureButton::clicked, this, &TForm1::Image12Click);
-  connect(Image10, &PictureButton::clicked, this, &TForm1::Image10Click);
+  connect(managementPage_, &ManagementPage::fileInfoRequested, this, &TForm1::ShowFileInfo);
+  // Shown afresh, the category view reads the ticks of its category; shown again by its
+  // button, it keeps the ticks it shows.
+  connect(managementPage_, &ManagementPage::categoryViewShown, categoryEditor_,
+          [this](bool afresh) {
+            if (afresh) {
+              categoryEditor_->reloadTicks();
+            } else {
+              categoryEditor_->loadMissingTicks();
+            }
+          });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -24,9 +24,6 @@ class QLineEdit;
 class QListView;
 class QMenu;
 class QPushButton;
-class QRadioButton;
-class QToolBar;
-class QToolButton;
 
 namespace spinfolio {
 
@@ -36,6 +33,7 @@ class CategoryEditor;
 class Clock;
 class Dialogs;
 class LineListModel;
+class ManagementPage;
 class OptionsPage;
 class PictureButton;
 class SearchPage;
@@ -70,7 +68,6 @@ class TForm1 final : public QWidget {
   StartResult FormCreate();
   /// Shut-down; runs once, whenever the window closes.
   void FormClose();
-  void LoadCatalogLists();
 
   // The archive.
   /// Unpacks the archive into a catalog folder of this run (made when the run holds none) and
@@ -97,14 +94,11 @@ class TForm1 final : public QWidget {
   void Panel9Click();
   void Panel11Click();
   void Panel13Click();
-  void ToolButton1Click();
-  void ToolButton2Click();
   void Image1Click();
   void Image2Click();
   void Image48Click();
 
   // The file information window of a content entry.
-  void ListBox1DblClick();
 
   // Display options of the content lists.
   void Wywietlrozmiaryplikw1Click();
@@ -114,17 +108,6 @@ class TForm1 final : public QWidget {
   /// categories 1, search 2, management 3.
   int shownContentList() const;
   QListView* contentListView(int list) const;
-
-  // Reading a disc and filing it.
-  void Image4Click();   // read the disc in the drive into the pending content list
-  void Image6Click();   // file the read disc
-  void Image12Click();  // change the chosen disc's data
-  void Image10Click();  // clear the fields of a new disc
-  void ToolButton4Click();
-  void ToolButton5Click();
-
-  // What the pages refresh when they show.
-  void ComboBox4Change();
 
   const CatalogLocation& location() const { return catalog_.location(); }
   const OpenCatalog& catalog() const { return catalog_; }
@@ -149,18 +132,13 @@ class TForm1 final : public QWidget {
 
  private:
   // Building the window.
-  void buildModels();
   void buildTitleBar();
   void buildTabs();
   void buildPages();
-  void buildManagementPage();
-  void buildDiscView();
   void buildMenus();
   void dressWindow();
   void connectHandlers();
   void showTexts(int languageIndex);
-  void attachPainters();
-  void forgetShownDiscData();
 
   // Start-up and shut-down helpers.
   void applyStartupSettings(const StartupSettings& settings, const OptionalLibraries& libraries);
@@ -198,15 +176,12 @@ class TForm1 final : public QWidget {
   bool starting_ = false;        // start-up runs; a close waits for its end
   bool closeRequested_ = false;  // a close came while starting
   bool closed_ = false;          // shut-down has run
-  bool reading_ = false;         // a disc read runs; the read command waits for its end
-
-  // The lists of raw catalog lines behind the list controls.
-  LineListModel* pendingContent_;  // ListBox1
 
   // Pages of their own, owned by Qt's parent-child ownership.
   BrowsePage* browsePage_;          // Panel14
   CategoriesPage* categoriesPage_;  // Panel15
   SearchPage* searchPage_;          // Panel16
+  ManagementPage* managementPage_;  // Panel17
   OptionsPage* optionsPage_;        // Panel18
   CategoryEditor* categoryEditor_;  // Panel20, the category view of the management page
 
@@ -245,35 +220,6 @@ class TForm1 final : public QWidget {
   QLabel* Label13;
 
   // Pages and their backgrounds.
-  QWidget* Panel17;  // management
-  QWidget* Panel19;  // management: disc view
-  QLabel* Image51;
-
-  // Management page.
-  QToolBar* ToolBar1;
-  QToolButton* ToolButton1;
-  QToolButton* ToolButton2;
-  QToolButton* ToolButton4;
-  QToolButton* ToolButton5;
-  QRadioButton* RadioButton3;
-  QRadioButton* RadioButton4;
-  QLabel* Label16;
-  QComboBox* ComboBox4;
-  PictureButton* Image4;   // read a disc
-  QLabel* Image5;          // its greyed picture
-  PictureButton* Image10;  // clear the fields of a new disc
-  QLabel* Image11;
-  PictureButton* Image6;  // add the disc
-  QLabel* Image7;
-  PictureButton* Image12;  // change a disc's data
-  QLabel* Image13;
-  PictureButton* Image14;  // re-read a disc
-  QLabel* Image15;
-  PictureButton* Image49;  // reorder discs
-  QLabel* Image50;
-  PictureButton* Image16;  // remove a disc
-  QLabel* Image17;
-  QListView* ListBox1;
 
   // Context menus and their items.
   QMenu* PopupMenu2;  // the four content lists

@@ -6,9 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QToolButton>
 
+#include "acquire/management_page.h"
 #include "browse/browse_page.h"
 #include "browse/search_page.h"
 #include "categories/categories_page.h"
@@ -45,18 +44,6 @@ void TForm1::showTexts(int languageIndex) {
   caption({Label8, Label9}, 103);
   caption({Label10, Label11}, 104);
   caption({Label12, Label13}, 105);
-  hint(ToolButton1, 106);
-  hint(ToolButton2, 107);
-  caption({RadioButton3}, 119);
-  hint(Image4, 120);
-  hint(Image6, 121);
-  hint(Image10, 122);
-  caption({RadioButton4}, 124);
-  caption({Label16}, 125);
-  hint(Image12, 126);
-  hint(Image14, 127);
-  hint(Image49, 128);
-  hint(Image16, 129);
   menu(Przesuzaznaczoneplikiopozycjdogry1, 165);
   menu(Przesuzaznaczoneplikiopozycjwd1, 166);
   menu(Kopiujnazw1, 167);
@@ -66,17 +53,15 @@ void TForm1::showTexts(int languageIndex) {
   hint(Image2, 175);
   hint(Image48, 176);
   hint(Image1, 177);
-  hint(ToolButton4, 326);
-  hint(ToolButton5, 327);
   menu(Usuwybraneplikizinformacjiopycie1, 331);
   menu(Zmienazwwybranegopliku1, 332);
   menu(Dodajplik1, 336);
   menu(Sortujplikinalicie1, 339);
-
   browsePage_->showTexts(LanguageOf(languageIndex));
-  searchPage_->showTexts(LanguageOf(languageIndex));
-  optionsPage_->showTexts(LanguageOf(languageIndex));
   categoriesPage_->showTexts(LanguageOf(languageIndex));
+  searchPage_->showTexts(LanguageOf(languageIndex));
+  managementPage_->showTexts(LanguageOf(languageIndex));
+  optionsPage_->showTexts(LanguageOf(languageIndex));
   categoryEditor_->showTexts(LanguageOf(languageIndex));
 }
 

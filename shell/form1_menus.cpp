@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QMenu>
 
+#include "acquire/management_page.h"
 #include "browse/browse_page.h"
 #include "browse/search_page.h"
 #include "categories/categories_page.h"
@@ -60,7 +61,7 @@ void TForm1::buildMenus() {
   PopupMenu2->addSeparator();
   Eksportujzawartopytydoplikuhtml1 = Item(PopupMenu2, "Eksportujzawartopytydoplikuhtml1", 20);
   for (QWidget* list : {browsePage_->contentList(), categoriesPage_->contentList(),
-                        searchPage_->contentList(), ListBox1}) {
+                        searchPage_->contentList(), managementPage_->contentList()}) {
     Attach(list, PopupMenu2);
   }
   connect(PopupMenu2, &QMenu::aboutToShow, this, &TForm1::PopupMenu2Popup);

@@ -1,11 +1,10 @@
-// Page switching, the two views of the management page and the title bar's buttons.
+// Page switching and the title bar's buttons.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QListView>
-#include <QRadioButton>
-#include <QToolButton>
 
+#include "acquire/management_page.h"
 #include "browse/browse_page.h"
 #include "browse/search_page.h"
 #include "categories/categories_page.h"
@@ -27,7 +26,7 @@ void TForm1::ShowPage(Page page) {
   const PageParts pages[] = {{Page::Browse, Panel4, Panel5, browsePage_},
                              {Page::Categories, Panel6, Panel7, categoriesPage_},
                              {Page::Search, Panel8, Panel9, searchPage_},
-                             {Page::Management, Panel10, Panel11, Panel17},
+                             {Page::Management, Panel10, Panel11, managementPage_},
                              {Page::Options, Panel12, Panel13, optionsPage_}};
   for (const PageParts& parts : pages) {
     const bool chosen = parts.page == page;
@@ -51,13 +50,12 @@ void TForm1::ShowPage(Page page) {
   if (page == Page::Management) {
     if (browseCarryOver_) {
       // Setting the choices runs no change handler.
-      if (browsePage_->chosenDisc() >= 0) ComboBox4->setCurrentIndex(browsePage_->chosenDisc());
+      if (browsePage_->chosenDisc() >= 0) managementPage_->chooseDisc(browsePage_->chosenDisc());
       if (categoriesPage_->chosenCategory() >= 0) {
         categoryEditor_->pickCategory(categoriesPage_->chosenCategory());
       }
     }
-    if (Panel19->isVisible() && RadioButton4->isChecked()) ComboBox4Change();
-    if (categoryEditor_->isVisible()) categoryEditor_->reloadTicks();
+    managementPage_->refreshShownView();
   }
 
   if (page == Page::Options) optionsPage_->showDrives();
@@ -68,23 +66,6 @@ void TForm1::Panel7Click() { ShowPage(Page::Categories); }
 void TForm1::Panel9Click() { ShowPage(Page::Search); }
 void TForm1::Panel11Click() { ShowPage(Page::Management); }
 void TForm1::Panel13Click() { ShowPage(Page::Options); }
-
-void TForm1::ToolButton1Click() {
-  ToolButton1->setChecked(true);
-  Panel19->show();
-  categoryEditor_->hide();
-  if (RadioButton4->isChecked() && ComboBox4->currentIndex() >= 0 &&
-      ListBox1->model()->rowCount() == 0) {
-    ComboBox4Change();
-  }
-}
-
-void TForm1::ToolButton2Click() {
-  ToolButton2->setChecked(true);
-  categoryEditor_->show();
-  Panel19->hide();
-  categoryEditor_->loadMissingTicks();
-}
 
 void TForm1::Image1Click() { close(); }
 

@@ -16,30 +16,25 @@
 #include <functional>
 
 #include "acquire/disc_data_editor.h"
-#include "catalog/line_list_model.h"
 #include "common/file_ops.h"
 #include "shell/picture_button.h"
+#include "tests/management/page_fixture.h"
 #include "tests/support/ui_input.h"
-#include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
 namespace {
 
-using StartResult = TForm1::StartResult;
-
-class EditorTest : public StartupFixture {
+class EditorTest : public ManagementPageFixture {
  protected:
-  std::unique_ptr<TForm1> start(const std::string& discList) {
-    installPackhold();
-    provideCatalog({{"plyty", discList}, {"kat", ""}});
-    auto form = makeForm();
-    EXPECT_EQ(form->FormCreate(), StartResult::Run);
-    form->show();
-    return form;
+  // Reads a disc holding the file into the pending list, which offers the file command.
+  void readDisc(const std::string& file, std::string_view bytes) {
+    WriteFile(drive / file, bytes);
+    prefs.driveRoot = drive.path();
+    Click(control<PictureButton>("Image4"));
+    ASSERT_FALSE(control<PictureButton>("Image6").isHidden());
+    dialogs.messages.clear();
   }
-  std::string catalog(const TForm1& form, const std::string& name) const {
-    return form.location().catalogFolder() + name;
-  }
+  void fileTheDisc() { Click(control<PictureButton>("Image6")); }
   // Acts on the editor once it is shown modally; an editor still open afterwards is cancelled.
   static void withEditor(std::function<void(DiscDataEditor&)> act) {
     QTimer::singleShot(0, [act = std::move(act)] {
@@ -52,16 +47,14 @@ class EditorTest : public StartupFixture {
       }
     });
   }
-  static void setPending(TForm1& form, Lines lines) {
-    auto* model = qobject_cast<LineListModel*>(form.ListBox1->model());
-    ASSERT_NE(model, nullptr);
-    model->setLines(std::move(lines));
-  }
+
+  TempDir drive;
 };
 
 TEST_F(EditorTest, AddingToAnEmptyCatalog) {
-  auto form = start("");
-  setPending(*form, {"<n>a.txt</n><r>1.00 KB</r>"});
+  open({{"plyty", ""}, {"kat", ""}});
+  prefs.language = Language::English;
+  readDisc("a.txt", std::string(1024, 'a'));
   WriteFile(scratch / "photo.JPG", "jpeg bytes");
   dialogs.textAnswers.push_back(QString::fromStdString(scratch / "photo.JPG"));
   withEditor([](DiscDataEditor& editor) {
@@ -80,26 +73,28 @@ TEST_F(EditorTest, AddingToAnEmptyCatalog) {
     QTest::keyClicks(Find(editor, "Edit2"), QStringLiteral("Jan"));
     Click(editor, "BitBtn1");
   });
-  form->Image6Click();
-  EXPECT_EQ(ReadFile(catalog(*form, "cd0")), "<n>a.txt</n><r>1.00 KB</r>\r\n");
-  EXPECT_EQ(ReadFile(catalog(*form, "op0")), "one\r\ntwo\r\n");
-  EXPECT_EQ(ReadFile(form->location().PhotoFolder + "cd0.jpg"), "jpeg bytes");
-  EXPECT_EQ(ReadFile(catalog(*form, "plyty")), "<m><n>Koncert</n><p><k>Jan</k>\r\n");
-  EXPECT_EQ(form->catalog().discCount(), 1);
+  int changes = 0;
+  QObject::connect(&catalog, &OpenCatalog::changed, [&changes] { ++changes; });
+  fileTheDisc();
+  EXPECT_EQ(ReadFile(catalogFile("cd0")), "<n>a.txt</n><r>1.00 KB</r>\r\n");
+  EXPECT_EQ(ReadFile(catalogFile("op0")), "one\r\ntwo\r\n");
+  EXPECT_EQ(ReadFile(photoFile("cd0.jpg")), "jpeg bytes");
+  EXPECT_EQ(ReadFile(catalogFile("plyty")), "<m><n>Koncert</n><p><k>Jan</k>\r\n");
+  EXPECT_EQ(catalog.discCount(), 1);
+  EXPECT_EQ(changes, 1);
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_EQ(dialogs.messages.back().text,
             QStringLiteral("Płyta \"Koncert\" została dodana do katalogu na pozycji 1"));
   EXPECT_EQ(dialogs.messages.back().caption, QStringLiteral("Informacja"));
-  EXPECT_EQ(form->ComboBox4->count(), 1);
-  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->count(), 1);
-  EXPECT_EQ(form->ListBox1->model()->rowCount(), 0);
-  EXPECT_TRUE(form->Image6->isHidden());
-  EXPECT_FALSE(form->Image7->isHidden());
-  form->close();
+  EXPECT_EQ(control<QComboBox>("ComboBox4").count(), 1);
+  EXPECT_TRUE(pending().empty());
+  EXPECT_TRUE(control<PictureButton>("Image6").isHidden());
+  EXPECT_FALSE(control<QLabel>("Image7").isHidden());
 }
 
 TEST_F(EditorTest, TakenNameIsRefusedAndEditorStaysOpen) {
-  auto form = start("<n>Film 2</n>\r\n");
+  open({{"plyty", "<n>Film 2</n>\r\n"}, {"kat", ""}});
+  readDisc("a.txt", "a");
   bool stayedOpen = false;
   withEditor([&](DiscDataEditor& editor) {
     auto* name = Find<QLineEdit>(editor, "Edit1");
@@ -110,7 +105,7 @@ TEST_F(EditorTest, TakenNameIsRefusedAndEditorStaysOpen) {
     QTest::keyClicks(name, QStringLiteral("bad<n>name"));
     Click(editor, "BitBtn1");
   });
-  form->Image6Click();
+  fileTheDisc();
   EXPECT_TRUE(stayedOpen);
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Błąd nazwy płyty"));
@@ -118,29 +113,32 @@ TEST_F(EditorTest, TakenNameIsRefusedAndEditorStaysOpen) {
             QStringLiteral("Nieprawidłowa nazwa płyty. Brak nazwy płyty lub\npodana nazwa już "
                            "istnieje przypisana do innej płyty"));
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Warning);
-  EXPECT_EQ(ReadFile(catalog(*form, "plyty")), "<n>Film 2</n>\r\n");
-  form->close();
+  EXPECT_EQ(ReadFile(catalogFile("plyty")), "<n>Film 2</n>\r\n");
+  // The read disc is still there to be filed.
+  EXPECT_EQ(pending().size(), 1u);
+  EXPECT_FALSE(control<PictureButton>("Image6").isHidden());
 }
 
 TEST_F(EditorTest, EnterInTheNameFieldConfirms) {
-  auto form = start("<n>Film 2</n>\r\n");
+  open({{"plyty", "<n>Film 2</n>\r\n"}, {"kat", ""}});
+  readDisc("a.txt", "a");
   withEditor([](DiscDataEditor& editor) {
     QWidget* name = Find(editor, "Edit1");
     QTest::keyClicks(name, QStringLiteral("Film"));
     QTest::keyClick(name, Qt::Key_Return);
   });
-  form->Image6Click();
-  EXPECT_EQ(ReadFile(catalog(*form, "plyty")), "<n>Film 2</n>\r\n<n>Film</n>\r\n");
-  form->close();
+  fileTheDisc();
+  EXPECT_EQ(ReadFile(catalogFile("plyty")), "<n>Film 2</n>\r\n<n>Film</n>\r\n");
 }
 
 TEST_F(EditorTest, ChangeModeFillsAndRewrites) {
-  auto form = start("<n>A</n>\r\n<m><n>B</n><p><k>Ewa</k>\r\n");
-  WriteFile(catalog(*form, "op1"), "old text\r\n");
-  WriteFile(catalog(*form, "cd1"), "<n>x</n>\r\n");
-  WriteFile(form->location().PhotoFolder + "cd1.jpg", "old photo");
-  form->RadioButton4->setChecked(true);
-  form->ComboBox4->setCurrentIndex(1);
+  open({{"plyty", "<n>A</n>\r\n<m><n>B</n><p><k>Ewa</k>\r\n"}, {"kat", ""}});
+  WriteFile(catalogFile("op1"), "old text\r\n");
+  WriteFile(catalogFile("cd1"), "<n>x</n>\r\n");
+  WriteFile(photoFile("cd1.jpg"), "old photo");
+  prefs.language = Language::English;
+  select("RadioButton4");
+  page.chooseDisc(1);
   withEditor([](DiscDataEditor& editor) {
     EXPECT_EQ(Find<QPushButton>(editor, "BitBtn1")->text(), QStringLiteral("Apply"));
     EXPECT_EQ(Find<QLineEdit>(editor, "Edit1")->text(), QStringLiteral("B"));
@@ -155,30 +153,35 @@ TEST_F(EditorTest, ChangeModeFillsAndRewrites) {
     EXPECT_TRUE(Find<QPlainTextEdit>(editor, "Memo1")->toPlainText().isEmpty());
     Click(editor, "BitBtn1");  // its own name is accepted
   });
-  form->Image12Click();
-  EXPECT_FALSE(PathExists(form->location().PhotoFolder + "cd1.jpg"));
-  EXPECT_FALSE(PathExists(catalog(*form, "op1")));
-  EXPECT_EQ(ReadFile(catalog(*form, "plyty")), "<n>A</n>\r\n<m><n>B</n><p><k>Ewa</k>\r\n");
-  EXPECT_EQ(ReadFile(catalog(*form, "cd1")), "<n>x</n>\r\n");
-  EXPECT_EQ(form->ComboBox4->currentIndex(), 1);
-  EXPECT_EQ(form->ListBox1->model()->rowCount(), 1);
+  int changes = 0;
+  QObject::connect(&catalog, &OpenCatalog::changed, [&changes] { ++changes; });
+  // The change mode does not offer its commands yet: the hidden command is clicked.
+  Click(control<PictureButton>("Image12"));
+  EXPECT_FALSE(PathExists(photoFile("cd1.jpg")));
+  EXPECT_FALSE(PathExists(catalogFile("op1")));
+  EXPECT_EQ(ReadFile(catalogFile("plyty")), "<n>A</n>\r\n<m><n>B</n><p><k>Ewa</k>\r\n");
+  EXPECT_EQ(ReadFile(catalogFile("cd1")), "<n>x</n>\r\n");
+  EXPECT_EQ(changes, 1);
+  // The disc stays chosen, its content list shown.
+  EXPECT_EQ(control<QComboBox>("ComboBox4").currentIndex(), 1);
+  EXPECT_EQ(pending(), Lines{"<n>x</n>"});
   EXPECT_TRUE(dialogs.messages.empty());
-  form->close();
 }
 
 TEST_F(EditorTest, ChangeWithoutADiscChosenDoesNothing) {
-  auto form = start("<n>A</n>\r\n");
-  form->ComboBox4->setCurrentIndex(-1);
+  open({{"plyty", "<n>A</n>\r\n"}, {"kat", ""}});
+  select("RadioButton4");
+  ASSERT_EQ(control<QComboBox>("ComboBox4").currentIndex(), -1);
   bool opened = false;
   withEditor([&](DiscDataEditor&) { opened = true; });
-  form->Image12Click();
+  Click(control<PictureButton>("Image12"));
   QApplication::processEvents();
   EXPECT_FALSE(opened);
-  form->close();
 }
 
 TEST_F(EditorTest, PngIsWrittenAsJpeg) {
-  auto form = start("");
+  open({{"plyty", ""}, {"kat", ""}});
+  readDisc("a.txt", "a");
   QImage png(8, 6, QImage::Format_RGB32);
   png.fill(Qt::red);
   ASSERT_TRUE(png.save(QString::fromStdString(scratch / "pic.png"), "PNG"));
@@ -188,39 +191,35 @@ TEST_F(EditorTest, PngIsWrittenAsJpeg) {
     Click(editor, "Button1");
     Click(editor, "BitBtn1");
   });
-  form->Image6Click();
-  const std::string written = ReadFile(form->location().PhotoFolder + "cd0.jpg");
+  fileTheDisc();
+  const std::string written = ReadFile(photoFile("cd0.jpg"));
   ASSERT_GE(written.size(), 3u);
   EXPECT_EQ(written.substr(0, 3), "\xFF\xD8\xFF");
-  form->close();
 }
 
 TEST_F(EditorTest, UnwritableContentListShowsAnErrorNamingIt) {
-  auto form = start("<n>A</n>\r\n");
-  MakeFolders(catalog(*form, "cd1"));
+  open({{"plyty", "<n>A</n>\r\n"}, {"kat", ""}});
+  readDisc("a.txt", "a");
+  MakeFolders(catalogFile("cd1"));
   withEditor([](DiscDataEditor& editor) {
     QTest::keyClicks(Find(editor, "Edit1"), QStringLiteral("B"));
     Click(editor, "BitBtn1");
   });
-  form->Image6Click();
+  fileTheDisc();
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
-  EXPECT_TRUE(dialogs.messages[0].text.contains(QString::fromStdString(catalog(*form, "cd1"))));
-  EXPECT_EQ(ReadFile(catalog(*form, "plyty")), "<n>A</n>\r\n");
-  EXPECT_EQ(form->catalog().discCount(), 1);
-  form->close();
+  EXPECT_TRUE(dialogs.messages[0].text.contains(QString::fromStdString(catalogFile("cd1"))));
+  EXPECT_EQ(ReadFile(catalogFile("plyty")), "<n>A</n>\r\n");
+  EXPECT_EQ(catalog.discCount(), 1);
 }
 
 TEST_F(EditorTest, ClearThrowsAwayTheRead) {
-  auto form = start("");
-  setPending(*form, {"<n>a</n>"});
-  form->Image6->show();
-  form->Image7->hide();
-  form->Image10Click();
-  EXPECT_EQ(form->ListBox1->model()->rowCount(), 0);
-  EXPECT_TRUE(form->Image6->isHidden());
-  EXPECT_FALSE(form->Image7->isHidden());
-  form->close();
+  open({{"plyty", ""}, {"kat", ""}});
+  readDisc("a.txt", "a");
+  Click(control<PictureButton>("Image10"));
+  EXPECT_TRUE(pending().empty());
+  EXPECT_TRUE(control<PictureButton>("Image6").isHidden());
+  EXPECT_FALSE(control<QLabel>("Image7").isHidden());
 }
 
 TEST_F(EditorTest, PolishTexts) {

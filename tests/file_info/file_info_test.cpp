@@ -338,17 +338,6 @@ TEST_F(FileInfoTest, ReleaseWithoutPressDoesNotClose) {
   EXPECT_TRUE(window->isVisible());
 }
 
-TEST(FileInfoDisc, EachListHandsOverItsDisc) {
-  EXPECT_EQ(FileInfoDiscFor(ContentListKind::Browse, 3, 4, true, 5), -1);
-  EXPECT_EQ(FileInfoDiscFor(ContentListKind::Categories, 3, 4, true, 5), 3);
-  EXPECT_EQ(FileInfoDiscFor(ContentListKind::Categories, -1, 4, true, 5), -1);
-  EXPECT_EQ(FileInfoDiscFor(ContentListKind::Search, 3, 4, true, 5), 4);
-  EXPECT_EQ(FileInfoDiscFor(ContentListKind::Search, 3, -1, true, 5), -1);
-  EXPECT_EQ(FileInfoDiscFor(ContentListKind::Management, 3, 4, true, 5), 5);
-  EXPECT_EQ(FileInfoDiscFor(ContentListKind::Management, 3, 4, true, -1), -1);
-  EXPECT_EQ(FileInfoDiscFor(ContentListKind::Management, 3, 4, false, 5), -1);
-}
-
 // What the window opened by a double click showed, captured before it is closed.
 struct Opened {
   bool discBlock = false;
@@ -401,10 +390,8 @@ class FileInfoHandlers : public StartupFixture {
 
 TEST_F(FileInfoHandlers, NothingOpensWithoutAPickedRow) {
   auto* categoryContent = Find<QListView>(*form, "ListBox6");
-  for (QListView* list : {categoryContent, form->ListBox1}) {
-    fill(list, "<n>a.txt</n>", false);
-    list->setCurrentIndex({});
-  }
+  fill(categoryContent, "<n>a.txt</n>", false);
+  categoryContent->setCurrentIndex({});
   form->show();
   form->ShowPage(Page::Categories);
   // A double click below the only row picks none.
@@ -412,14 +399,11 @@ TEST_F(FileInfoHandlers, NothingOpensWithoutAPickedRow) {
     QTest::mouseDClick(categoryContent->viewport(), Qt::LeftButton, {},
                        categoryContent->viewport()->rect().bottomLeft() + QPoint(10, -10));
   }));
-  EXPECT_FALSE(OpenAndClose([&] { form->ListBox1DblClick(); }));
 }
 
 TEST_F(FileInfoHandlers, BrowseListShowsNoDiscBlock) {
   form->show();
   ChooseRow(*Find<QComboBox>(*form, "ComboBox1"), 1);
-  form->ComboBox4->setCurrentIndex(1);
-  form->RadioButton4->setChecked(true);
   const auto seen = OpenAndClose([&] { DoubleClickRow(*Find<QListView>(*form, "ListBox2"), 0); });
   ASSERT_TRUE(seen);
   EXPECT_EQ(seen->name, QStringLiteral("utwor.mp3"));
@@ -452,29 +436,24 @@ TEST_F(FileInfoHandlers, SearchListHandsOverTheDiscOfThePickedResult) {
 }
 
 TEST_F(FileInfoHandlers, ManagementListHandsOverThePickedDiscInChangeMode) {
-  fill(form->ListBox1, "<n>Muzyka\\utwor.mp3</n><r>3 MB</r>");
-  form->ComboBox4->setCurrentIndex(1);
-  form->RadioButton4->setChecked(true);
-  const auto change = OpenAndClose([&] { form->ListBox1DblClick(); });
+  // Disc 1, carried over from the browse page, shows its content list in change mode.
+  form->show();
+  ChooseRow(*Find<QComboBox>(*form, "ComboBox1"), 1);
+  form->ShowPage(Page::Management);
+  QTest::keyClick(Find<QRadioButton>(*form, "RadioButton4"), Qt::Key_Space);
+  form->ShowPage(Page::Browse);
+  form->ShowPage(Page::Management);
+  QListView& list = *Find<QListView>(*form, "ListBox1");
+  const auto change = OpenAndClose([&] { DoubleClickRow(list, 0); });
   ASSERT_TRUE(change);
+  EXPECT_EQ(change->name, QStringLiteral("utwor.mp3"));
   EXPECT_TRUE(change->discBlock);
   EXPECT_EQ(change->description, QStringLiteral("Koncert w Łodzi"));
 
-  form->RadioButton3->setChecked(true);
-  const auto add = OpenAndClose([&] { form->ListBox1DblClick(); });
+  QTest::keyClick(Find<QRadioButton>(*form, "RadioButton3"), Qt::Key_Space);
+  const auto add = OpenAndClose([&] { DoubleClickRow(list, 0); });
   ASSERT_TRUE(add);
   EXPECT_FALSE(add->discBlock);
-}
-
-TEST_F(FileInfoHandlers, DoubleClickInTheListOpensTheWindow) {
-  fill(form->ListBox1, "<n>Muzyka\\utwor.mp3</n>");
-  form->ComboBox4->setCurrentIndex(1);
-  form->RadioButton4->setChecked(true);
-  const auto seen = OpenAndClose(
-      [&] { Q_EMIT form->ListBox1->doubleClicked(form->ListBox1->model()->index(0, 0)); });
-  ASSERT_TRUE(seen);
-  EXPECT_EQ(seen->name, QStringLiteral("utwor.mp3"));
-  EXPECT_TRUE(seen->discBlock);
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ int FileADiscAndDie() {
   TForm1 form(std::move(context));
   if (form.FormCreate() != StartResult::Run) return 10;
   form.show();
-  form.Image4Click();
+  Click(*Find(form, "Image4"));
   QTimer::singleShot(0, [] {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       if (auto* editor = qobject_cast<DiscDataEditor*>(widget); editor && editor->isVisible()) {
@@ -194,7 +194,7 @@ int FileADiscAndDie() {
       }
     }
   });
-  form.Image6Click();
+  Click(*Find(form, "Image6"));
   if (form.catalog().discCount() != 2) return 11;
   ::raise(SIGKILL);
   return 12;

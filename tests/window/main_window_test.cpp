@@ -61,16 +61,16 @@ TEST_F(StartupFixture, TabsAndPagesLieWhereTheyShould) {
     EXPECT_EQ(tabs[i].second->geometry(), expected[i]) << i;
   }
   for (QWidget* page : {Find(*form, "Panel14"), Find(*form, "Panel15"), Find(*form, "Panel16"),
-                        form->Panel17, Find(*form, "Panel18")}) {
+                        Find(*form, "Panel17"), Find(*form, "Panel18")}) {
     EXPECT_EQ(page->geometry(), QRect(1, 44, 642, 389));
     // Rounded, but for the square top-left corner.
     EXPECT_TRUE(page->mask().contains(QPoint(0, 0)));
     EXPECT_FALSE(page->mask().contains(QPoint(641, 0)));
     EXPECT_FALSE(page->mask().contains(QPoint(0, 388)));
   }
-  EXPECT_EQ(form->Panel19->geometry(), QRect(0, 22, 642, 367));
+  EXPECT_EQ(Find(*form, "Panel19")->geometry(), QRect(0, 22, 642, 367));
   EXPECT_EQ(Find(*form, "Panel20")->geometry(), QRect(0, 22, 642, 367));
-  EXPECT_EQ(Find(*form, "Panel20")->parentWidget(), form->Panel17);
+  EXPECT_EQ(Find(*form, "Panel20")->parentWidget(), Find(*form, "Panel17"));
 }
 
 TEST_F(StartupFixture, ShowPageShowsExactlyOnePageAndItsActiveLook) {
@@ -85,7 +85,7 @@ TEST_F(StartupFixture, ShowPageShowsExactlyOnePageAndItsActiveLook) {
   const Parts pages[] = {{Page::Browse, form->Panel4, form->Panel5, Find(*form, "Panel14")},
                          {Page::Categories, form->Panel6, form->Panel7, Find(*form, "Panel15")},
                          {Page::Search, form->Panel8, form->Panel9, Find(*form, "Panel16")},
-                         {Page::Management, form->Panel10, form->Panel11, form->Panel17},
+                         {Page::Management, form->Panel10, form->Panel11, Find(*form, "Panel17")},
                          {Page::Options, form->Panel12, form->Panel13, Find(*form, "Panel18")}};
   // At start the browse page shows.
   EXPECT_TRUE(Find(*form, "Panel14")->isVisible());
@@ -114,9 +114,10 @@ TEST_F(StartupFixture, ChoicesAreCarriedToTheManagementPageFromBrowseAndCategori
   form->show();
   auto& browseChooser = *Find<QComboBox>(*form, "ComboBox1");
 
+  const QComboBox& discs = *Find<QComboBox>(*form, "ComboBox4");
   ChooseRow(browseChooser, 1);
   form->ShowPage(Page::Management);
-  EXPECT_EQ(form->ComboBox4->currentIndex(), 1);
+  EXPECT_EQ(discs.currentIndex(), 1);
 
   form->ShowPage(Page::Categories);
   ChooseRow(*Find<QComboBox>(*form, "ComboBox2"), 1);
@@ -124,20 +125,22 @@ TEST_F(StartupFixture, ChoicesAreCarriedToTheManagementPageFromBrowseAndCategori
   EXPECT_EQ(Find<QListView>(*form, "ListBox7")->currentIndex().row(), 1);
 
   // From the search page nothing is carried: the management page keeps its own choice.
-  form->ComboBox4->setCurrentIndex(2);
+  form->ShowPage(Page::Browse);
+  ChooseRow(browseChooser, 2);
+  form->ShowPage(Page::Management);
   form->ShowPage(Page::Browse);
   ChooseRow(browseChooser, 0);
   form->ShowPage(Page::Search);
   EXPECT_FALSE(form->browseCarryOver());
   form->ShowPage(Page::Management);
-  EXPECT_EQ(form->ComboBox4->currentIndex(), 2);
+  EXPECT_EQ(discs.currentIndex(), 2);
 
   // In change mode the chosen disc's content list is loaded.
-  form->RadioButton4->setChecked(true);
+  QTest::keyClick(Find<QRadioButton>(*form, "RadioButton4"), Qt::Key_Space);
   form->ShowPage(Page::Browse);
   ChooseRow(browseChooser, 1);
   form->ShowPage(Page::Management);
-  EXPECT_EQ(form->ListBox1->model()->rowCount(), 1);
+  EXPECT_EQ(Find<QListView>(*form, "ListBox1")->model()->rowCount(), 1);
   form->close();
 }
 
@@ -159,22 +162,25 @@ TEST_F(StartupFixture, ManagementViewsSwitch) {
   auto form = makeForm();
   form->show();
   form->ShowPage(Page::Management);
-  EXPECT_TRUE(form->Panel19->isVisible());
-  form->ToolButton2Click();
-  EXPECT_TRUE(Find(*form, "Panel20")->isVisible());
-  EXPECT_FALSE(form->Panel19->isVisible());
-  form->ToolButton1Click();
-  EXPECT_TRUE(form->Panel19->isVisible());
-  EXPECT_FALSE(Find(*form, "Panel20")->isVisible());
+  const QWidget& discView = *Find(*form, "Panel19");
+  const QWidget& categoryView = *Find(*form, "Panel20");
+  EXPECT_TRUE(discView.isVisible());
+  EXPECT_FALSE(categoryView.isVisible());
+  Click(*Find(*form, "ToolButton2"));
+  EXPECT_TRUE(categoryView.isVisible());
+  EXPECT_FALSE(discView.isVisible());
+  Click(*Find(*form, "ToolButton1"));
+  EXPECT_TRUE(discView.isVisible());
+  EXPECT_FALSE(categoryView.isVisible());
   form->close();
 }
 
 TEST_F(StartupFixture, PictureButtonsLightUnderThePointerButGreyedCopiesDoNot) {
   auto form = makeForm();
-  PictureButton* buttons[] = {form->Image1,  form->Image2, form->Image48, form->Image4,
-                              form->Image14, form->Image6, form->Image12, form->Image10,
-                              form->Image16, form->Image49};
-  for (PictureButton* button : buttons) {
+  for (const char* name : {"Image1", "Image2", "Image48", "Image4", "Image14", "Image6", "Image12",
+                           "Image10", "Image16", "Image49"}) {
+    auto* button = Find<PictureButton>(*form, name);
+    ASSERT_NE(button, nullptr) << name;
     const QImage normal = button->pixmap().toImage();
     ASSERT_FALSE(normal.isNull()) << button->objectName().toStdString();
     QEnterEvent enter({}, {}, {});
@@ -185,14 +191,16 @@ TEST_F(StartupFixture, PictureButtonsLightUnderThePointerButGreyedCopiesDoNot) {
     QCoreApplication::sendEvent(button, &leave);
     EXPECT_EQ(button->pixmap().toImage(), normal);
   }
-  for (QLabel* greyed : {form->Image5, form->Image7, form->Image11, form->Image13, form->Image15,
-                         form->Image17, form->Image50}) {
-    EXPECT_EQ(qobject_cast<PictureButton*>(greyed), nullptr);
-    EXPECT_FALSE(greyed->pixmap().isNull()) << greyed->objectName().toStdString();
+  for (const char* name :
+       {"Image5", "Image7", "Image11", "Image13", "Image15", "Image17", "Image50"}) {
+    const auto* greyed = Find<QLabel>(*form, name);
+    ASSERT_NE(greyed, nullptr) << name;
+    EXPECT_EQ(qobject_cast<const PictureButton*>(greyed), nullptr);
+    EXPECT_FALSE(greyed->pixmap().isNull()) << name;
   }
   // The greyed copies stand where their buttons stand.
-  EXPECT_EQ(form->Image13->geometry(), form->Image12->geometry());
-  EXPECT_EQ(form->Image15->geometry(), form->Image14->geometry());
+  EXPECT_EQ(Find(*form, "Image13")->geometry(), Find(*form, "Image12")->geometry());
+  EXPECT_EQ(Find(*form, "Image15")->geometry(), Find(*form, "Image14")->geometry());
 }
 
 // What a control shows, whatever kind of control it is.

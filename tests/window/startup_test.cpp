@@ -201,7 +201,7 @@ TEST_F(StartupFixture, CatalogListsAreFilledFromTheUnpackedFiles) {
   EXPECT_EQ(form->catalog().discCount(), 2);
   EXPECT_EQ(form->catalog().categoryCount(), 1);
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->count(), 2);
-  EXPECT_EQ(form->ComboBox4->count(), 2);
+  EXPECT_EQ(Find<QComboBox>(*form, "ComboBox4")->count(), 2);
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox2")->count(), 1);
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox2")->currentIndex(), -1);
   EXPECT_EQ(Find<QListView>(*form, "ListBox7")->model()->rowCount(), 1);

@@ -1,22 +1,22 @@
-// The read command of the management page.
+// The read command of the disc view: the disc in the drive into the pending content list.
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLocale>
 
 #include "acquire/disc_scanner.h"
+#include "acquire/disc_view.h"
 #include "acquire/drive_tray.h"
 #include "catalog/line_list_model.h"
 #include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "shell/busy_cursor.h"
-#include "shell/form1.h"
-#include "shell/picture_button.h"
+#include "shell/preferences.h"
 #include "shell/string_table.h"
 
 namespace spinfolio {
-
 namespace {
+
+constexpr int kEjectAfterReading = 1;
 
 // Ends the busy cursor and the running read whichever way the command ends.
 class ReadScope {
@@ -31,9 +31,21 @@ class ReadScope {
   BusyCursor busy_;
 };
 
+QString NothingReadText(Language language) {
+  return language == Language::English
+             ? QStringLiteral(
+                   "No files loaded\nCD could be empty of CD filtering don't allow to get all "
+                   "files from CD\nCD filtering settings are in:\nSettings->Getting CD content "
+                   "settings")
+             : QStringLiteral(
+                   "Nie wczytano plików z płyty\nPłyta jest pusta lub ustawiono filtrowanie "
+                   "przez które nie wczytały się pliki\nOpcje filtrowania można ustawić w:\n"
+                   "Opcje programu->Ustawienia wczytywania plików z CD");
+}
+
 }  // namespace
 
-void TForm1::Image4Click() {
+void DiscView::readDisc() {
   // Events are processed during the read, so a second click could start it again.
   if (reading_) return;
   ReadScope scope(reading_);
@@ -41,16 +53,12 @@ void TForm1::Image4Click() {
 
   const QString caption = LocalText(kCaptionInformation, prefs_.language);
   const auto inform = [&](const QString& text) {
-    context_.dialogs->showMessage(this,
-                                  {text, caption, MessageIcon::Information, MessageButtons::Ok});
+    dialogs_.showMessage(this, {text, caption, MessageIcon::Information, MessageButtons::Ok});
   };
 
   const std::optional<std::string> volume = VolumeFolder(prefs_.driveRoot);
   if (!volume) {
-    if (!Image6->isHidden()) {
-      Image7->show();
-      Image6->hide();
-    }
+    offerFiling(false);
     inform(LocalText(305, prefs_.language));
     return;
   }
@@ -67,23 +75,13 @@ void TForm1::Image4Click() {
   const QString reportText = ScanReportText(report, prefs_.language, codePage);
 
   if (entries.empty()) {
-    inform((prefs_.language == Language::English
-                ? QStringLiteral(
-                      "No files loaded\nCD could be empty of CD filtering don't allow to get all "
-                      "files from CD\nCD filtering settings are in:\nSettings->Getting CD content "
-                      "settings")
-                : QStringLiteral(
-                      "Nie wczytano plików z płyty\nPłyta jest pusta lub ustawiono filtrowanie "
-                      "przez które nie wczytały się pliki\nOpcje filtrowania można ustawić w:\n"
-                      "Opcje programu->Ustawienia wczytywania plików z CD")) +
-           reportText);
+    inform(NothingReadText(prefs_.language) + reportText);
     return;
   }
   pendingContent_->setLines(std::move(entries));
-  Image6->show();
-  Image7->hide();
+  offerFiling(true);
   inform(LocalText(304, prefs_.language) + reportText);
-  if (prefs_.ejectItem == 1) DriveTray(true, prefs_.driveRoot);
+  if (prefs_.ejectItem == kEjectAfterReading) DriveTray(true, prefs_.driveRoot);
 }
 
 }  // namespace spinfolio

@@ -1,31 +1,36 @@
-// Filing a read disc and changing a filed disc's data.
+// The disc view's filing of a read disc and changing of a filed disc's data, through the disc
+// data editor.
 
-#include <QCheckBox>
 #include <QComboBox>
 
 #include "acquire/disc_data_editor.h"
 #include "acquire/disc_filing.h"
+#include "acquire/disc_view.h"
 #include "acquire/drive_tray.h"
 #include "catalog/line_list_model.h"
+#include "catalog/open_catalog.h"
 #include "common/catalog_names.h"
 #include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "shell/background_pictures.h"
 #include "shell/busy_cursor.h"
 #include "shell/failure_messages.h"
-#include "shell/form1.h"
-#include "shell/picture_button.h"
-#include "shell/string_table.h"
+#include "shell/preferences.h"
 
 namespace spinfolio {
+namespace {
 
-// The views of catalog data are emptied, since the disc list changes under them.
-void TForm1::forgetShownDiscData() {}
+constexpr int kEjectAfterFiling = 2;
+constexpr int kEditorBackground = 3;
 
-void TForm1::Image6Click() {
+QPixmap EditorBackground(const Preferences& preferences) {
+  return preferences.backgroundsOn ? BackgroundPicture(kEditorBackground) : QPixmap();
+}
+
+}  // namespace
+
+void DiscView::fileReadDisc() {
   auto confirm = [this](DiscDataEditor& editor) {
-    forgetShownDiscData();
-
     BusyCursor busy;
     const DiscData disc = editor.discData();
     Lines discList;
@@ -34,70 +39,58 @@ void TForm1::Image6Click() {
     busy.end();
     if (failure) {
       // The disc is not filed; the editor stays open with its data so the user can try again.
-      context_.dialogs->showMessage(&editor, FileWriteFailure(*failure, prefs_.language));
+      dialogs_.showMessage(&editor, FileWriteFailure(*failure, prefs_.language));
       return false;
     }
     catalog_.replaceDiscs(std::move(discList));
-    Image6->hide();
-    Image7->show();
+    offerFiling(false);
     pendingContent_->clear();
     editor.hide();
-    SaveAfterChange();
-    context_.dialogs->showMessage(
+    catalog_.noteChanged();
+    dialogs_.showMessage(
         &editor, {QStringLiteral("Płyta \"%1\" została dodana do katalogu na pozycji %2")
                       .arg(CodePage::System().decode(disc.name))
                       .arg(catalog_.discCount()),
                   QStringLiteral("Informacja"), MessageIcon::Information, MessageButtons::Ok});
-    if (prefs_.ejectItem == 2) DriveTray(true, prefs_.driveRoot);
-    raise();
-    activateWindow();
+    if (prefs_.ejectItem == kEjectAfterFiling) DriveTray(true, prefs_.driveRoot);
+    raiseWindow();
     return true;
   };
-  DiscDataEditor editor(DiscDataEditor::Mode::Add, prefs_.language, *context_.dialogs,
+  DiscDataEditor editor(DiscDataEditor::Mode::Add, prefs_.language, dialogs_,
                         catalog_.catalogFolder(), {}, confirm, this);
-  editor.setBackground(backgroundsOn() ? BackgroundPicture(3) : QPixmap());
+  editor.setBackground(EditorBackground(prefs_));
   editor.exec();
 }
 
-void TForm1::Image12Click() {
-  const int disc = ComboBox4->currentIndex();
+void DiscView::changeChosenDisc() {
+  const int disc = discChooser_->currentIndex();
   if (disc < 0 || disc >= catalog_.discCount()) return;
   DiscDataEditor::Filed filed;
   filed.index = disc;
-  filed.entry = catalog_.discs().lines()[static_cast<std::size_t>(disc)];
+  filed.entry = catalog_.discLines()[static_cast<std::size_t>(disc)];
   filed.photoFile = catalog_.location().PhotoFolder + PhotoFileName(disc);
   filed.description = catalog_.catalogFolder() + DescriptionFileName(disc);
 
   auto confirm = [this, disc](DiscDataEditor& editor) {
-    forgetShownDiscData();
-
     Lines discList;
     const auto failure =
         ChangeDisc(catalog_.location(), disc, editor.discData(), editor.picture(), discList);
     if (failure) {
-      context_.dialogs->showMessage(&editor, FileWriteFailure(*failure, prefs_.language));
+      dialogs_.showMessage(&editor, FileWriteFailure(*failure, prefs_.language));
       return false;
     }
     catalog_.replaceDiscs(std::move(discList));
-    ComboBox4->setCurrentIndex(disc);
-    ComboBox4Change();
+    discChooser_->setCurrentIndex(disc);
+    showChosenDisc();
     editor.hide();
-    SaveAfterChange();
-    raise();
-    activateWindow();
+    catalog_.noteChanged();
+    raiseWindow();
     return true;
   };
-  DiscDataEditor editor(DiscDataEditor::Mode::Change, prefs_.language, *context_.dialogs,
+  DiscDataEditor editor(DiscDataEditor::Mode::Change, prefs_.language, dialogs_,
                         catalog_.catalogFolder(), std::move(filed), confirm, this);
-  editor.setBackground(backgroundsOn() ? BackgroundPicture(3) : QPixmap());
+  editor.setBackground(EditorBackground(prefs_));
   editor.exec();
-}
-
-void TForm1::Image10Click() {
-  const BusyCursor busy;
-  pendingContent_->clear();
-  Image6->hide();
-  Image7->show();
 }
 
 }  // namespace spinfolio

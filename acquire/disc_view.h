@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "common/language.h"
+
+class QComboBox;
+class QLabel;
+class QListView;
+class QRadioButton;
+
+namespace spinfolio {
+
+class Dialogs;
+class LineListModel;
+class OpenCatalog;
+class PictureButton;
+struct Preferences;
+
+/// The disc view of the management page: reads the disc in the drive into the pending content
+/// list and files it as a new disc (add mode), or changes the data of the disc chosen in the disc
+/// chooser (change mode).
+class DiscView final : public QWidget {
+  Q_OBJECT
+
+ public:
+  DiscView(OpenCatalog& catalog, const Preferences& preferences, Dialogs& dialogs, QWidget* parent);
+
+  void showTexts(Language language);
+  /// Chooses the disc in the disc chooser; loads nothing.
+  void chooseDisc(int disc);
+  /// In change mode, loads the chosen disc's content list into the pending list again.
+  void reloadChosenDisc();
+  /// In change mode, loads the chosen disc's content list unless the pending list shows lines.
+  void loadChosenDiscWhenEmpty();
+  QListView* contentList() const { return contentList_; }
+
+ Q_SIGNALS:
+  /// The entry of the pending list was double-clicked; disc is the chosen disc in change mode,
+  /// else -1 (the disc being read is not in the catalog yet).
+  void fileInfoRequested(const std::string& entry, int disc);
+
+ private:
+  void build();
+  void connectHandlers();
+  bool changeMode() const;
+
+  void showChosenDisc();
+  void readDisc();
+  void fileReadDisc();
+  void changeChosenDisc();
+  void clearReadDisc();
+  void openPickedEntry();
+  void forgetReadDisc();
+  /// Shows the file command, or its greyed picture while there is nothing to file.
+  void offerFiling(bool offered);
+  /// Brings the main window back to the front once the editor has closed.
+  void raiseWindow();
+
+  OpenCatalog& catalog_;
+  const Preferences& prefs_;
+  Dialogs& dialogs_;
+  LineListModel* pendingContent_;  // the lines read from the disc, or the chosen disc's
+  bool reading_ = false;           // a read runs; the read command waits for its end
+
+  QRadioButton* addMode_;
+  QRadioButton* changeMode_;
+  QLabel* discChooserLabel_;
+  QComboBox* discChooser_;
+  PictureButton* readCommand_;
+  QLabel* readGreyed_;
+  PictureButton* clearCommand_;
+  QLabel* clearGreyed_;
+  PictureButton* fileCommand_;
+  QLabel* fileGreyed_;
+  PictureButton* changeCommand_;
+  QLabel* changeGreyed_;
+  PictureButton* rereadCommand_;
+  QLabel* rereadGreyed_;
+  PictureButton* reorderCommand_;
+  QLabel* reorderGreyed_;
+  PictureButton* removeCommand_;
+  QLabel* removeGreyed_;
+  QListView* contentList_;
+};
+
+}  // namespace spinfolio

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "common/language.h"
+
+class QListView;
+class QToolBar;
+class QToolButton;
+
+namespace spinfolio {
+
+class DiscView;
+class Dialogs;
+class OpenCatalog;
+struct Preferences;
+
+/// The management page: a tool bar that switches between the disc view (reading and filing
+/// discs) and the category view, and opens and closes the drive's tray.
+class ManagementPage final : public QWidget {
+  Q_OBJECT
+
+ public:
+  ManagementPage(OpenCatalog& catalog, const Preferences& preferences, Dialogs& dialogs,
+                 QWidget* parent);
+
+  /// The category view, shown in place of the disc view by the second view button. The page
+  /// takes it as a child, places it and hides it.
+  void setCategoryView(QWidget* view);
+  void showTexts(Language language);
+  /// Chooses the disc in the disc view's chooser, as carried over from another page; loads
+  /// nothing.
+  void chooseDisc(int disc);
+  /// What the page refreshes when it is shown: the chosen disc's content list in change mode, or
+  /// the category view.
+  void refreshShownView();
+  /// The pending content list, for the context menu the content lists share.
+  QListView* contentList() const;
+
+ Q_SIGNALS:
+  /// A content entry was double-clicked; disc is the disc it belongs to, or -1.
+  void fileInfoRequested(const std::string& entry, int disc);
+  /// The category view is shown: with afresh, as the page is shown, its picked category is to
+  /// be shown again; else (its view button) only when it shows nothing yet.
+  void categoryViewShown(bool afresh);
+
+ private:
+  void buildToolBar();
+  void showDiscView();
+  void showCategoryView();
+  void openTray();
+  void closeTray();
+
+  const Preferences& prefs_;
+  QToolBar* toolBar_;
+  QToolButton* discViewButton_;
+  QToolButton* categoryViewButton_;
+  QToolButton* openTrayButton_;
+  QToolButton* closeTrayButton_;
+  DiscView* discView_;
+  QWidget* categoryView_ = nullptr;
+};
+
+}  // namespace spinfolio
