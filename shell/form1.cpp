@@ -65,7 +65,6 @@ TForm1::TForm1(StartContext context, QWidget* parent)
   buildTitleBar();
   buildTabs();
   buildPages();
-  buildMenus();
   dressWindow();
   showTexts(1);  // the window is designed in Polish
   connectHandlers();

@@ -30,6 +30,7 @@ namespace spinfolio {
 class BrowsePage;
 class CategoriesPage;
 class CategoryEditor;
+class ContentListMenu;
 class Clock;
 class Dialogs;
 class LineListModel;
@@ -101,13 +102,8 @@ class TForm1 final : public QWidget {
   // The file information window of a content entry.
 
   // Display options of the content lists.
-  void Wywietlrozmiaryplikw1Click();
-  void Tylkonazwapliku1Click();
-  void PopupMenu2Popup();
   /// The content list of the visible page, as its place in the display flags: browse 0,
   /// categories 1, search 2, management 3.
-  int shownContentList() const;
-  QListView* contentListView(int list) const;
 
   const CatalogLocation& location() const { return catalog_.location(); }
   const OpenCatalog& catalog() const { return catalog_; }
@@ -135,7 +131,6 @@ class TForm1 final : public QWidget {
   void buildTitleBar();
   void buildTabs();
   void buildPages();
-  void buildMenus();
   void dressWindow();
   void connectHandlers();
   void showTexts(int languageIndex);
@@ -184,6 +179,7 @@ class TForm1 final : public QWidget {
   ManagementPage* managementPage_;  // Panel17
   OptionsPage* optionsPage_;        // Panel18
   CategoryEditor* categoryEditor_;  // Panel20, the category view of the management page
+  ContentListMenu* contentMenu_;    // PopupMenu2, of the four content lists
 
  public:
   // Controls, named as the program names them (also their objectName). Qt's parent-child
@@ -222,17 +218,6 @@ class TForm1 final : public QWidget {
   // Pages and their backgrounds.
 
   // Context menus and their items.
-  QMenu* PopupMenu2;  // the four content lists
-  QAction* Kopiujnazw1;
-  QAction* Wywietlrozmiaryplikw1;
-  QAction* Tylkonazwapliku1;
-  QAction* Dodajplik1;
-  QAction* Zmienazwwybranegopliku1;
-  QAction* Usuwybraneplikizinformacjiopycie1;
-  QAction* Sortujplikinalicie1;
-  QAction* Przesuzaznaczoneplikiopozycjdogry1;
-  QAction* Przesuzaznaczoneplikiopozycjwd1;
-  QAction* Eksportujzawartopytydoplikuhtml1;
 };
 
 }  // namespace spinfolio

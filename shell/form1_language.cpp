@@ -13,6 +13,7 @@
 #include "categories/categories_page.h"
 #include "categories/category_editor.h"
 #include "options/options_page.h"
+#include "shell/content_list_menu.h"
 #include "shell/form1.h"
 #include "shell/picture_button.h"
 #include "shell/string_table.h"
@@ -37,32 +38,22 @@ void TForm1::showTexts(int languageIndex) {
   const auto hint = [&text](QWidget* control, int polishId) {
     control->setToolTip(text(polishId));
   };
-  const auto menu = [&text](QAction* action, int polishId) { action->setText(text(polishId)); };
 
   caption({Label3, Label4}, 101);
   caption({Label5, Label7}, 102);
   caption({Label8, Label9}, 103);
   caption({Label10, Label11}, 104);
   caption({Label12, Label13}, 105);
-  menu(Przesuzaznaczoneplikiopozycjdogry1, 165);
-  menu(Przesuzaznaczoneplikiopozycjwd1, 166);
-  menu(Kopiujnazw1, 167);
-  menu(Wywietlrozmiaryplikw1, 168);
-  menu(Tylkonazwapliku1, 169);
-  menu(Eksportujzawartopytydoplikuhtml1, 171);
   hint(Image2, 175);
   hint(Image48, 176);
   hint(Image1, 177);
-  menu(Usuwybraneplikizinformacjiopycie1, 331);
-  menu(Zmienazwwybranegopliku1, 332);
-  menu(Dodajplik1, 336);
-  menu(Sortujplikinalicie1, 339);
   browsePage_->showTexts(LanguageOf(languageIndex));
   categoriesPage_->showTexts(LanguageOf(languageIndex));
   searchPage_->showTexts(LanguageOf(languageIndex));
   managementPage_->showTexts(LanguageOf(languageIndex));
   optionsPage_->showTexts(LanguageOf(languageIndex));
   categoryEditor_->showTexts(LanguageOf(languageIndex));
+  contentMenu_->showTexts(LanguageOf(languageIndex));
 }
 
 }  // namespace spinfolio

@@ -6,6 +6,7 @@
 #include "categories/categories_page.h"
 #include "categories/category_editor.h"
 #include "options/options_page.h"
+#include "shell/content_list_menu.h"
 #include "shell/form1.h"
 
 namespace spinfolio {
@@ -19,6 +20,13 @@ void TForm1::buildPages() {
   // The management page shows the category editor in place of its disc view.
   categoryEditor_ = new CategoryEditor(catalog_, prefs_, *context_.dialogs, managementPage_);
   managementPage_->setCategoryView(categoryEditor_);
+
+  // One context menu serves the four content lists; its display options follow the list.
+  contentMenu_ = new ContentListMenu(prefs_, this);
+  contentMenu_->attach(browsePage_->contentList(), 0);
+  contentMenu_->attach(categoriesPage_->contentList(), 1);
+  contentMenu_->attach(searchPage_->contentList(), 2);
+  contentMenu_->attach(managementPage_->contentList(), 3);
 }
 
 }  // namespace spinfolio

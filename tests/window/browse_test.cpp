@@ -57,26 +57,46 @@ TEST_F(BrowseTest, PickingADiscShowsItsContentList) {
   form->close();
 }
 
-TEST_F(BrowseTest, DisplayOptionsBelongToTheListOfTheVisiblePage) {
+// Right-clicks the content list, which opens its context menu over it; then chooses the item.
+void ChooseInContentMenu(const TForm1& form, const char* list, const char* item) {
+  QWidget* viewport = Find<QListView>(form, list)->viewport();
+  QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            viewport->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(viewport, &request);
+  auto* menu = Find<QMenu>(form, "PopupMenu2");
+  ASSERT_TRUE(menu->isVisible());
+  Trigger(form, item);
+  menu->hide();
+}
+
+bool Ticked(const TForm1& form, const char* list, const char* item) {
+  QWidget* viewport = Find<QListView>(form, list)->viewport();
+  QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            viewport->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(viewport, &request);
+  const bool ticked = Find<QAction>(form, item)->isChecked();
+  Find<QMenu>(form, "PopupMenu2")->hide();
+  return ticked;
+}
+
+TEST_F(BrowseTest, DisplayOptionsBelongToTheListTheMenuOpensOn) {
   auto form = startWithDiscs();
-  // Unticking the paths on the browse page changes only the browse list.
-  form->PopupMenu2Popup();
-  EXPECT_TRUE(form->Tylkonazwapliku1->isChecked());
-  EXPECT_TRUE(form->Wywietlrozmiaryplikw1->isChecked());
-  form->Tylkonazwapliku1->trigger();
+  form->show();
+  // Unticking the paths over the browse list changes only the browse list.
+  EXPECT_TRUE(Ticked(*form, "ListBox2", "Tylkonazwapliku1"));
+  EXPECT_TRUE(Ticked(*form, "ListBox2", "Wywietlrozmiaryplikw1"));
+  ChooseInContentMenu(*form, "ListBox2", "Tylkonazwapliku1");
   EXPECT_EQ(form->displayFlags(), (DisplayFlags{2, 0, 0, 0}));
 
-  form->ShowPage(Page::Search);
-  form->PopupMenu2Popup();
-  EXPECT_TRUE(form->Tylkonazwapliku1->isChecked());
-  form->Wywietlrozmiaryplikw1->trigger();
+  Click(Find(*form, "Panel9"));  // the search tab
+  EXPECT_TRUE(Ticked(*form, "ListBox4", "Tylkonazwapliku1"));
+  ChooseInContentMenu(*form, "ListBox4", "Wywietlrozmiaryplikw1");
   EXPECT_EQ(form->displayFlags(), (DisplayFlags{2, 0, 1, 0}));
 
-  form->ShowPage(Page::Browse);
-  form->PopupMenu2Popup();
-  EXPECT_FALSE(form->Tylkonazwapliku1->isChecked());
-  EXPECT_TRUE(form->Wywietlrozmiaryplikw1->isChecked());
-  form->Tylkonazwapliku1->trigger();
+  Click(Find(*form, "Panel5"));  // the browse tab
+  EXPECT_FALSE(Ticked(*form, "ListBox2", "Tylkonazwapliku1"));
+  EXPECT_TRUE(Ticked(*form, "ListBox2", "Wywietlrozmiaryplikw1"));
+  ChooseInContentMenu(*form, "ListBox2", "Tylkonazwapliku1");
   EXPECT_EQ(form->displayFlags(), (DisplayFlags{0, 0, 1, 0}));
 
   form->close();
