@@ -77,7 +77,8 @@ TForm1::StartResult TForm1::FormCreate() {
 
   if (libraries.versionCheck && optionsPage_->checksForNewVersion()) {
     const VersionCheck check = CallVersionCheck(context_.programFolder, IndexOf(prefs_.language));
-    if (check.call == LibraryCall::LibraryMissing) warnMissingLibrary(kVersionCheckLibrary);
+    if (check.call == LibraryCall::LibraryMissing)
+      archive_.warnMissingLibrary(kVersionCheckLibrary);
     if (check.newVersion) {
       closed_ = true;  // no catalog folder exists yet
       return StartResult::End;
@@ -129,19 +130,19 @@ void TForm1::openChosenArchive(IniFile& ini) {
   const ArchiveChoice choice =
       ChooseArchive(catalog_.location().ArchivePath, prefs_.settingsFolder);
   catalog_.location().ArchivePath = choice.archivePath;
-  if (reopenLeftoverCatalog()) {
+  if (archive_.reopenLeftover()) {
     // The leftover is saved into its own archive, which then stays the archive path.
     if (choice.storeArchivePath || catalog_.location().ArchivePath != choice.archivePath) {
       storeArchivePath(ini);
     }
   } else {
     catalog_.location().ArchivePath = choice.pathToOpen;
-    LoadCatalog();
+    archive_.load();
     catalog_.location().ArchivePath = choice.archivePath;
-    catalogFolder_.noteArchive(catalog_.location().ArchivePath);
+    archive_.noteArchive(catalog_.location().ArchivePath);
     if (choice.storeArchivePath) storeArchivePath(ini);
   }
-  rememberArchive();
+  archive_.rememberArchive();
 }
 
 void TForm1::takeArchiveArgument(IniFile& ini) {
@@ -206,10 +207,10 @@ void TForm1::FormClose() {
   // removed. A closing save removes the folders itself; when it is refused, could not run or
   // failed, the folders hold the only copy of the user's changes and are kept, to be offered
   // back at the next start.
-  const bool whole = !catalogFolder_.exists() || catalogFolder_.unpackedWhole();
-  const bool mustSave =
-      whole ? prefs_.archivingMoment == 0 || changedSinceSave_ : changedSinceSave_;
-  if (mustSave && !SaveCatalog(true)) return;
+  const bool whole = !archive_.folderExists() || archive_.unpackedWhole();
+  const bool changed = archive_.changedSinceSave();
+  const bool mustSave = whole ? prefs_.archivingMoment == 0 || changed : changed;
+  if (mustSave && !archive_.save(true)) return;
   RemoveFolderTree(catalog_.catalogFolder());
   if (prefs_.photosInside) RemoveFolderTree(catalog_.location().PhotoFolder);
 }
@@ -221,11 +222,6 @@ void TForm1::showError(const QString& text) {
 
 void TForm1::showIniWriteError(const IniWriteError& error) {
   showError(QString::fromLocal8Bit(error.what()));
-}
-
-void TForm1::warnMissingLibrary(const char* libraryFile) {
-  context_.dialogs->showMessage(
-      this, MissingLibraryWarning(QString::fromLatin1(libraryFile), prefs_.language));
 }
 
 std::string TForm1::iniPath() const { return prefs_.settingsFolder + kSettingsFileName; }

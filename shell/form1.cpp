@@ -53,7 +53,9 @@ PictureButton* TitleButton(QWidget* parent, const char* name, int left, const ch
 }  // namespace
 
 TForm1::TForm1(StartContext context, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), context_(std::move(context)) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      context_(std::move(context)),
+      archive_(catalog_, prefs_, context_.programFolder, *context_.dialogs, *this) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Spinfolio"));
   setWindowIcon(QIcon(IconStripIcon(0)));
@@ -179,7 +181,7 @@ void TForm1::connectHandlers() {
   connect(optionsPage_, &OptionsPage::languageChosen, this,
           [this](Language language) { ApplyLanguage(IndexOf(language)); });
   // Whatever a page changes in the catalog folder, the archive receives as the options say.
-  connect(&catalog_, &OpenCatalog::changed, this, &TForm1::SaveAfterChange);
+  connect(&catalog_, &OpenCatalog::changed, this, [this] { archive_.saveAfterChange(); });
   // A double click on an entry of a content list opens its file information window.
   connect(browsePage_, &BrowsePage::fileInfoRequested, this, &TForm1::ShowFileInfo);
   connect(categoriesPage_, &CategoriesPage::fileInfoRequested, this, &TForm1::ShowFileInfo);

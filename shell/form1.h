@@ -7,7 +7,7 @@
 
 #include "acquire/drive_list.h"
 #include "catalog/archive_binding.h"
-#include "catalog/catalog_folder.h"
+#include "catalog/archive_session.h"
 #include "catalog/catalog_location.h"
 #include "catalog/open_catalog.h"
 #include "catalog/settings.h"
@@ -71,17 +71,12 @@ class TForm1 final : public QWidget {
   void FormClose();
 
   // The archive.
-  /// Unpacks the archive into a catalog folder of this run (made when the run holds none) and
-  /// fills the lists from it.
-  void LoadCatalog();
-  /// Packs the catalog; true when the archive now holds it (or there was nothing to save).
-  /// A catalog that was not unpacked whole is never packed over its archive: the user is told.
-  bool SaveCatalog(bool closing);
-  void SaveAfterChange();
+  /// Something in the catalog changed: packed at once when the options say so.
+  void SaveAfterChange() { archive_.saveAfterChange(); }
   /// The catalog folder holds the whole of its archive (nothing failed while unpacking).
-  bool catalogUnpackedWhole() const { return catalogFolder_.unpackedWhole(); }
+  bool catalogUnpackedWhole() const { return archive_.unpackedWhole(); }
   /// Something changed since the archive last received the catalog.
-  bool changedSinceSave() const { return changedSinceSave_; }
+  bool changedSinceSave() const { return archive_.changedSinceSave(); }
 
   // Language.
   /// Sets every text of the main window in the language of the index (0 English, 1 Polish).
@@ -141,29 +136,19 @@ class TForm1 final : public QWidget {
   /// An archive named on the command line becomes the archive path; one that cannot be opened
   /// is refused with a message.
   void takeArchiveArgument(IniFile& ini);
-  /// Offers the catalog folders that earlier runs left behind, newest first; true when one was
-  /// opened in place of the archive. Those not taken are moved aside.
-  bool reopenLeftoverCatalog();
-  /// Notes the archive as it stands now, the catalog holding what it holds.
-  void rememberArchive();
   void storeArchivePath(IniFile& ini);
   ExitSettings exitSettings() const;
   void writeExitSettings();
   void showTitle();
   void showError(const QString& text);
   void showIniWriteError(const IniWriteError& error);
-  void warnMissingLibrary(const char* libraryFile);
   std::string iniPath() const;
 
   StartContext context_;
   InstanceLock instanceLock_;
   OpenCatalog catalog_;
   Preferences prefs_;
-  CatalogFolder catalogFolder_;    // the folder of the open catalog, held by this run
-  bool changedSinceSave_ = false;  // the catalog changed after the archive last received it
-  // The archive as it stood when the catalog was opened from it or last saved into it.
-  std::string knownArchivePath_;
-  ArchiveStamp knownArchive_;
+  ArchiveSession archive_;  // the catalog folder of this run and its archive
   QString titleBase_;
   Page currentPage_ = Page::Browse;
   bool browseCarryOver_ = true;
