@@ -1,3 +1,3 @@
-#include "shell/application.h"
+#include "app/application.h"
 
 int main(int argc, char** argv) { return spinfolio::RunSpinfolio(argc, argv); }

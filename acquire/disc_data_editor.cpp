@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "photo/jpeg_codec.h"
-#include "browse/viewers.h"
+#include "shell/viewers.h"
 #include "catalog/reading_rules.h"
 #include "common/file_ops.h"
 #include "common/text_file.h"

@@ -14,7 +14,7 @@
 #include "catalog/line_list_model.h"
 #include "platform/clock.h"
 #include "platform/qt_dialogs.h"
-#include "shell/form1.h"
+#include "app/main_window.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   context.programFolder = "/nonexistent/";
   context.clock = &clock;
   context.dialogs = &dialogs;
-  spinfolio::TForm1 form(std::move(context));
+  spinfolio::MainWindow form(std::move(context));
   form.show();
   QCoreApplication::processEvents();
 

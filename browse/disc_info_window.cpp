@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "browse/viewers.h"
+#include "shell/viewers.h"
 #include "catalog/reading_rules.h"
 #include "common/catalog_names.h"
 #include "common/file_ops.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "browse/viewers.h"
+#include "shell/viewers.h"
 #include "catalog/reading_rules.h"
 #include "common/catalog_names.h"
 #include "common/text_file.h"

@@ -14,14 +14,14 @@
 
 #include "browse/browse_page.h"
 #include "browse/disc_info_window.h"
-#include "browse/viewers.h"
+#include "shell/viewers.h"
 #include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
 namespace {
 
-using StartResult = TForm1::StartResult;
+using StartResult = MainWindow::StartResult;
 
 // Runs `open`, which shows a modal viewer, and hands the viewer to `inspect` once it shows.
 // A viewer still open after two seconds is closed, so that a failing test does not hang.
@@ -53,7 +53,7 @@ class DiscInfo : public StartupFixture {
  protected:
   // A main window started on a catalog with these disc lines (one content file each) and the
   // further catalog files, in the language of the index.
-  std::unique_ptr<TForm1> start(const std::vector<std::string>& discs,
+  std::unique_ptr<MainWindow> start(const std::vector<std::string>& discs,
                                 std::vector<std::pair<std::string, std::string>> files = {},
                                 int languageIndex = 1) {
     writeIni("[Opcje]\r\nJezyk=" + std::to_string(languageIndex) + "\r\n");
@@ -67,21 +67,21 @@ class DiscInfo : public StartupFixture {
     installPackhold();
     provideCatalog(files);
     auto form = makeForm();
-    EXPECT_EQ(form->FormCreate(), StartResult::Run);
+    EXPECT_EQ(form->start(), StartResult::Run);
     form->show();
     return form;
   }
 
   /// Chooses the disc on the browse page, as the user does.
-  static void choose(const TForm1& form, int disc) {
+  static void choose(const MainWindow& form, int disc) {
     ChooseRow(*Find<QComboBox>(form, "ComboBox1"), disc);
   }
 
-  static DiscInfoWindow* discInfo(const TForm1& form) {
+  static DiscInfoWindow* discInfo(const MainWindow& form) {
     return Find<BrowsePage>(form, "Panel14")->discInfoWindow();
   }
 
-  static void writePhoto(const TForm1& form, int disc, const std::string& bytes) {
+  static void writePhoto(const MainWindow& form, int disc, const std::string& bytes) {
     WriteFile(form.location().PhotoFolder + "cd" + std::to_string(disc) + ".jpg", bytes);
   }
 };

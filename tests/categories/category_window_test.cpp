@@ -651,12 +651,12 @@ TEST_F(CategoryViewsTest, TheUserTicksADiscWithAClickOnItsBoxOrTheSpaceKey) {
 class CategoryWindowTest : public StartupFixture {
  protected:
   // A window on the catalog, packing after every change, with the given language.
-  std::unique_ptr<TForm1> start(const Files& files, int languageIndex = 0) {
+  std::unique_ptr<MainWindow> start(const Files& files, int languageIndex = 0) {
     writeIni("[Opcje]\r\nArchiwizacja=1\r\nJezyk=" + std::to_string(languageIndex) + "\r\n");
     installPackhold();
     provideCatalog(files);
     auto form = makeForm();
-    EXPECT_EQ(form->FormCreate(), TForm1::StartResult::Run);
+    EXPECT_EQ(form->start(), MainWindow::StartResult::Run);
     form->show();
     dialogs.messages.clear();
     return form;
@@ -667,9 +667,9 @@ TEST_F(CategoryWindowTest, TheCategoryViewTicksTheCategoryCarriedOverWhenItShows
   auto form = start({{"plyty", kSixDiscs}, {"kat", kAbc}, {"k1", "5\r\nx\r\n1\r\n"}});
   auto& categories = *Find<QListView>(*form, "ListBox7");
   auto& discs = *Find<QListView>(*form, "CheckListBox1");
-  form->ShowPage(Page::Categories);
+  form->showPage(Page::Categories);
   ChooseRow(*Find<QComboBox>(*form, "ComboBox2"), 1);
-  form->ShowPage(Page::Management);
+  form->showPage(Page::Management);
   Click(*Find<QToolButton>(*form, "ToolButton2"));
   EXPECT_EQ(categories.currentIndex().row(), 1);
   EXPECT_EQ(Ticks(discs).checkedRows(), (std::vector<int>{1, 5}));
@@ -683,8 +683,8 @@ TEST_F(CategoryWindowTest, TheCategoryViewTicksTheCategoryCarriedOverWhenItShows
 
   // The page shown again picks the carried category and reads its ticks once.
   ClickRow(categories, 0);
-  form->ShowPage(Page::Categories);
-  form->ShowPage(Page::Management);
+  form->showPage(Page::Categories);
+  form->showPage(Page::Management);
   EXPECT_EQ(categories.currentIndex().row(), 1);
   EXPECT_EQ(Ticks(discs).checkedRows(), (std::vector<int>{1, 5}));
   EXPECT_EQ(dialogs.messages.size(), 3u);
@@ -697,7 +697,7 @@ TEST_F(CategoryWindowTest, TickedAndUntickedBoxesAreDrawnDifferently) {
                      {"k1", "5\r\n1\r\n3\r\n"},
                      {"cd1", "<n>Koncert\\01.mp3</n><r>4.20 MB</r>\r\n<n>okładka.jpg</n>\r\n"}},
                     1);
-  form->ShowPage(Page::Categories);
+  form->showPage(Page::Categories);
   ChooseRow(*Find<QComboBox>(*form, "ComboBox2"), 1);
   ClickRow(*Find<QListView>(*form, "ListBox5"), 1);
   QApplication::processEvents();
@@ -705,7 +705,7 @@ TEST_F(CategoryWindowTest, TickedAndUntickedBoxesAreDrawnDifferently) {
   if (shots != nullptr)
     form->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/categories-page.png"));
 
-  form->ShowPage(Page::Management);
+  form->showPage(Page::Management);
   Click(*Find<QToolButton>(*form, "ToolButton2"));
   ClickRow(*Find<QListView>(*form, "ListBox7"), 1);
   QApplication::processEvents();

@@ -24,7 +24,7 @@
 namespace spinfolio::test {
 namespace {
 
-using StartResult = TForm1::StartResult;
+using StartResult = MainWindow::StartResult;
 
 // A catalog folder and a photo folder for one window.
 class FileInfoTest : public ::testing::Test {
@@ -373,7 +373,7 @@ class FileInfoHandlers : public StartupFixture {
                     {"cd1", "<n>Muzyka\\utwor.mp3</n><r>3 MB</r>\r\n"},
                     {"op1", "Koncert w Łodzi\r\n"}});
     form = makeForm();
-    ASSERT_EQ(form->FormCreate(), StartResult::Run);
+    ASSERT_EQ(form->start(), StartResult::Run);
   }
   void TearDown() override { form->close(); }
 
@@ -385,7 +385,7 @@ class FileInfoHandlers : public StartupFixture {
     if (pick) list->setCurrentIndex(model->index(0));
   }
 
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
 };
 
 TEST_F(FileInfoHandlers, NothingOpensWithoutAPickedRow) {
@@ -393,7 +393,7 @@ TEST_F(FileInfoHandlers, NothingOpensWithoutAPickedRow) {
   fill(categoryContent, "<n>a.txt</n>", false);
   categoryContent->setCurrentIndex({});
   form->show();
-  form->ShowPage(Page::Categories);
+  form->showPage(Page::Categories);
   // A double click below the only row picks none.
   EXPECT_FALSE(OpenAndClose([&] {
     QTest::mouseDClick(categoryContent->viewport(), Qt::LeftButton, {},
@@ -415,7 +415,7 @@ TEST_F(FileInfoHandlers, CategoryListHandsOverItsDisc) {
   auto* categoryContent = Find<QListView>(*form, "ListBox6");
   fill(categoryContent, "<n>a.txt</n>");
   form->show();
-  form->ShowPage(Page::Categories);
+  form->showPage(Page::Categories);
   const auto category = OpenAndClose([&] { DoubleClickRow(*categoryContent, 0); });
   ASSERT_TRUE(category);
   EXPECT_EQ(category->name, QStringLiteral("a.txt"));
@@ -439,10 +439,10 @@ TEST_F(FileInfoHandlers, ManagementListHandsOverThePickedDiscInChangeMode) {
   // Disc 1, carried over from the browse page, shows its content list in change mode.
   form->show();
   ChooseRow(*Find<QComboBox>(*form, "ComboBox1"), 1);
-  form->ShowPage(Page::Management);
+  form->showPage(Page::Management);
   QTest::keyClick(Find<QRadioButton>(*form, "RadioButton4"), Qt::Key_Space);
-  form->ShowPage(Page::Browse);
-  form->ShowPage(Page::Management);
+  form->showPage(Page::Browse);
+  form->showPage(Page::Management);
   QListView& list = *Find<QListView>(*form, "ListBox1");
   const auto change = OpenAndClose([&] { DoubleClickRow(list, 0); });
   ASSERT_TRUE(change);

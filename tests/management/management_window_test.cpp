@@ -20,26 +20,26 @@
 namespace spinfolio::test {
 namespace {
 
-using StartResult = TForm1::StartResult;
+using StartResult = MainWindow::StartResult;
 
 class ManagementWindowTest : public StartupFixture {
  protected:
-  std::unique_ptr<TForm1> start(const std::vector<std::pair<std::string, std::string>>& files) {
+  std::unique_ptr<MainWindow> start(const std::vector<std::pair<std::string, std::string>>& files) {
     writeIni("[Opcje]\r\nArchiwizacja=1\r\nLitera CD-ROM=" + drive.path() + "\r\n");
     installPackhold();
     provideCatalog(files);
     auto form = makeForm();
-    EXPECT_EQ(form->FormCreate(), StartResult::Run);
+    EXPECT_EQ(form->start(), StartResult::Run);
     form->show();
     return form;
   }
   template <typename Control = QWidget>
-  static Control& control(const TForm1& form, const char* name) {
+  static Control& control(const MainWindow& form, const char* name) {
     Control* found = Find<Control>(form, name);
     if (found == nullptr) throw std::runtime_error(name);
     return *found;
   }
-  static std::vector<int> ticked(const TForm1& form) {
+  static std::vector<int> ticked(const MainWindow& form) {
     return qobject_cast<LineListModel*>(control<QListView>(form, "CheckListBox1").model())
         ->checkedRows();
   }
@@ -55,7 +55,7 @@ TEST_F(ManagementWindowTest, FilingEmptiesTheViewsOfDiscDataKeepsTheBrowseDiscAn
                      {"cd1", "<n>b.txt</n>\r\n"}});
   ChooseRow(control<QComboBox>(*form, "ComboBox1"), 1);
   ASSERT_EQ(control<QListView>(*form, "ListBox2").model()->rowCount(), 1);
-  form->ShowPage(Page::Management);
+  form->showPage(Page::Management);
   Click(control<PictureButton>(*form, "Image4"));
   QTimer::singleShot(0, [] {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -80,8 +80,8 @@ TEST_F(ManagementWindowTest, TheCategoryViewShowsThePickedCategory) {
                      {"k0", "1\r\n"}});
   // The category page's category is carried over to the management page.
   ChooseRow(control<QComboBox>(*form, "ComboBox2"), 0);
-  form->ShowPage(Page::Categories);
-  form->ShowPage(Page::Management);
+  form->showPage(Page::Categories);
+  form->showPage(Page::Management);
   EXPECT_TRUE(ticked(*form).empty());
   Click(control<QToolButton>(*form, "ToolButton2"));
   EXPECT_EQ(control<QListView>(*form, "CheckListBox1").model()->rowCount(), 3);
@@ -92,15 +92,15 @@ TEST_F(ManagementWindowTest, TheCategoryViewShowsThePickedCategory) {
   Click(control<QToolButton>(*form, "ToolButton1"));
   Click(control<QToolButton>(*form, "ToolButton2"));
   EXPECT_EQ(ticked(*form), std::vector<int>{1});
-  form->ShowPage(Page::Browse);
-  form->ShowPage(Page::Management);
+  form->showPage(Page::Browse);
+  form->showPage(Page::Management);
   EXPECT_EQ(ticked(*form), std::vector<int>{2});
   form->close();
 }
 
 TEST_F(ManagementWindowTest, ThePendingListHasTheContentListsMenuWithItsOwnDisplayOptions) {
   auto form = start({{"plyty", ""}, {"kat", ""}});
-  form->ShowPage(Page::Management);
+  form->showPage(Page::Management);
   QListView& list = control<QListView>(*form, "ListBox1");
   const QPoint at(10, 10);
   QContextMenuEvent request(QContextMenuEvent::Keyboard, at, list.mapToGlobal(at));

@@ -32,7 +32,7 @@ class CaptureScreens : public StartupFixture {
   // The only code that names the main window's class or its start-up; adapt it when they change.
   std::unique_ptr<QWidget> startMainWindow() {
     auto window = makeForm();
-    if (window->FormCreate() != TForm1::StartResult::Run) return nullptr;
+    if (window->start() != MainWindow::StartResult::Run) return nullptr;
     window->show();
     return window;
   }

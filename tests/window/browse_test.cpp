@@ -18,7 +18,7 @@
 namespace spinfolio::test {
 namespace {
 
-using StartResult = TForm1::StartResult;
+using StartResult = MainWindow::StartResult;
 using Files = std::vector<std::pair<std::string, std::string>>;
 
 const Files kCatalog = {{"plyty", "<n>A</n>\r\n<f><n>B</n>\r\n"},
@@ -34,11 +34,11 @@ QStringList Rows(const QAbstractItemView& list) {
 
 class BrowseTest : public StartupFixture {
  protected:
-  std::unique_ptr<TForm1> startWithDiscs() {
+  std::unique_ptr<MainWindow> startWithDiscs() {
     installPackhold();
     provideCatalog(kCatalog);
     auto form = makeForm();
-    EXPECT_EQ(form->FormCreate(), StartResult::Run);
+    EXPECT_EQ(form->start(), StartResult::Run);
     form->show();
     return form;
   }
@@ -58,7 +58,7 @@ TEST_F(BrowseTest, PickingADiscShowsItsContentList) {
 }
 
 // Right-clicks the content list, which opens its context menu over it; then chooses the item.
-void ChooseInContentMenu(const TForm1& form, const char* list, const char* item) {
+void ChooseInContentMenu(const MainWindow& form, const char* list, const char* item) {
   QWidget* viewport = Find<QListView>(form, list)->viewport();
   QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
                             viewport->mapToGlobal(QPoint(5, 5)));
@@ -69,7 +69,7 @@ void ChooseInContentMenu(const TForm1& form, const char* list, const char* item)
   menu->hide();
 }
 
-bool Ticked(const TForm1& form, const char* list, const char* item) {
+bool Ticked(const MainWindow& form, const char* list, const char* item) {
   QWidget* viewport = Find<QListView>(form, list)->viewport();
   QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
                             viewport->mapToGlobal(QPoint(5, 5)));

@@ -30,7 +30,7 @@
 namespace spinfolio::test {
 namespace {
 
-using StartResult = TForm1::StartResult;
+using StartResult = MainWindow::StartResult;
 
 constexpr char kProgramFolderVariable[] = "SPINFOLIO_TEST_PROGRAM_FOLDER";
 constexpr char kDiscFiledBeforeTheCrash[] = "Filed before the crash";
@@ -68,7 +68,7 @@ class DataSafety : public StartupFixture {
   std::string archiveWithDiscs(int discs, std::size_t contentBytes = 10) {
     install(PACKHOLD_LIBRARY, "libpackhold.so");
     auto form = makeForm();
-    EXPECT_EQ(form->FormCreate(), StartResult::Run);
+    EXPECT_EQ(form->start(), StartResult::Run);
     const std::string folder = form->location().catalogFolder();
     std::string discList;
     for (int disc = 0; disc < discs; ++disc) {
@@ -94,7 +94,7 @@ class DataSafety : public StartupFixture {
   /// The disc entries that a fresh run opens from the archive.
   Lines discsOfTheArchive() {
     auto form = makeForm();
-    EXPECT_EQ(form->FormCreate(), StartResult::Run);
+    EXPECT_EQ(form->start(), StartResult::Run);
     Lines discs = ReadLinesOrEmpty(form->location().catalogFolder() + kDiscListFile);
     form->close();
     return discs;
@@ -109,7 +109,7 @@ TEST_F(DataSafety, FullTempRootLeavesTheArchiveAsItWas) {
   LibraryBoxes boxes;
   {
     auto form = makeForm();
-    ASSERT_EQ(form->FormCreate(), StartResult::Run);
+    ASSERT_EQ(form->start(), StartResult::Run);
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_TRUE(Contains(boxes.texts[0], "No space left on device")) << boxes.texts[0];
     EXPECT_TRUE(Contains(boxes.texts[0], "Your archive was not changed")) << boxes.texts[0];
@@ -121,9 +121,9 @@ TEST_F(DataSafety, FullTempRootLeavesTheArchiveAsItWas) {
 
   // A change made to a partial catalog is never packed over the archive, and is kept.
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   form->show();
-  form->ShowPage(Page::Options);
+  form->showPage(Page::Options);
   ClickIndicator(*Find<RadioGroup>(*form, "RadioGroup1")->findChildren<QRadioButton*>().at(1));
   form->close();
   EXPECT_EQ(ReadFile(archive()), before);
@@ -141,7 +141,7 @@ TEST_F(DataSafety, TempRootThatCannotBeWrittenOpensNothingAndChangesNothing) {
   writeIni("[Sciezki]\r\nTemp=" + locked + "\r\n");
   PermissionsApply permissions;
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text.toStdString(),
             "No catalog folder could be made in \"" + locked +
@@ -162,7 +162,7 @@ TEST_F(DataSafety, ArchiveThatCannotBeReadIsNeverReplaced) {
     PermissionsApply permissions;
     LibraryBoxes boxes;
     auto form = makeForm();
-    ASSERT_EQ(form->FormCreate(), StartResult::Run);
+    ASSERT_EQ(form->start(), StartResult::Run);
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_TRUE(Contains(boxes.texts[0], "cannot be read: Permission denied")) << boxes.texts[0];
     form->close();
@@ -182,8 +182,8 @@ int FileADiscAndDie() {
   context.clock = &clock;
   context.dialogs = &dialogs;
   context.driveSources = {.mountsTable = "/nonexistent", .blockClass = "/nonexistent"};
-  TForm1 form(std::move(context));
-  if (form.FormCreate() != StartResult::Run) return 10;
+  MainWindow form(std::move(context));
+  if (form.start() != StartResult::Run) return 10;
   form.show();
   Click(*Find(form, "Image4"));
   QTimer::singleShot(0, [] {
@@ -224,14 +224,14 @@ class CrashedRun : public DataSafety {
     ASSERT_EQ(ReadFile(archive()), archiveBefore);  // the filing never reached the archive
   }
 
-  std::unique_ptr<TForm1> restart(const Clock& startClock) {
+  std::unique_ptr<MainWindow> restart(const Clock& startClock) {
     StartContext context;
     context.programFolder = env.programFolder();
     context.clock = &startClock;
     context.dialogs = &dialogs;
     context.driveSources = drives;
-    auto form = std::make_unique<TForm1>(std::move(context));
-    EXPECT_EQ(form->FormCreate(), StartResult::Run);
+    auto form = std::make_unique<MainWindow>(std::move(context));
+    EXPECT_EQ(form->start(), StartResult::Run);
     return form;
   }
 
@@ -291,13 +291,13 @@ TEST_F(CrashedRun, RestartLaterWithNoKeepsTheFolderAsideAndOpensTheArchive) {
 TEST_F(DataSafety, TwoCopiesWithDifferentRuntimeFoldersStillMeetAtTheLock) {
   installPackhold();
   auto first = makeForm();
-  ASSERT_EQ(first->FormCreate(), StartResult::Run);
+  ASSERT_EQ(first->start(), StartResult::Run);
   const std::string otherRuntime = scratch / "other-run/";
   MakeFolders(otherRuntime);
   ::setenv("XDG_RUNTIME_DIR", otherRuntime.c_str(), 1);
   ScriptedDialogs secondDialogs;
   auto second = makeFormWith(secondDialogs);
-  EXPECT_EQ(second->FormCreate(), StartResult::End);
+  EXPECT_EQ(second->start(), StartResult::End);
   ASSERT_EQ(secondDialogs.messages.size(), 1u);
   EXPECT_EQ(secondDialogs.messages[0].text, QStringLiteral("Program already started"));
   first->close();
@@ -308,7 +308,7 @@ TEST_F(DataSafety, WithoutTheLockTwoCopiesStillWorkInFoldersOfTheirOwn) {
   // A folder in the lock file's place: it cannot be opened, whatever the rights.
   MakeFolders(settingsFolder() + "spinfolio.lock");
   auto first = makeForm();
-  ASSERT_EQ(first->FormCreate(), StartResult::Run);
+  ASSERT_EQ(first->start(), StartResult::Run);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text.toStdString(),
             "The lock file \"" + settingsFolder() +
@@ -319,11 +319,11 @@ TEST_F(DataSafety, WithoutTheLockTwoCopiesStillWorkInFoldersOfTheirOwn) {
   const std::string firstFolder = first->location().catalogFolder();
   WriteFile(firstFolder + "plyty", "<n>First copy's disc</n>\r\n");
   WriteFile(firstFolder + "cd0", "");
-  first->SaveAfterChange();
+  first->saveAfterChange();
 
   ScriptedDialogs secondDialogs;
   auto second = makeFormWith(secondDialogs);
-  ASSERT_EQ(second->FormCreate(), StartResult::Run);
+  ASSERT_EQ(second->start(), StartResult::Run);
   // The first copy's folder is held, so it is neither offered nor reused.
   ASSERT_EQ(secondDialogs.messages.size(), 1u);
   EXPECT_EQ(second->location().CatalogFolderName, "spinfoliotemp_202612111432_2/");
@@ -338,16 +338,16 @@ TEST_F(DataSafety, AnArchiveAnotherCopyWroteMeanwhileIsNotSavedOver) {
   installPackhold();
   MakeFolders(settingsFolder() + "spinfolio.lock");  // so that two copies run at once
   auto first = makeForm();
-  ASSERT_EQ(first->FormCreate(), StartResult::Run);
+  ASSERT_EQ(first->start(), StartResult::Run);
   ScriptedDialogs secondDialogs;
   auto second = makeFormWith(secondDialogs);
-  ASSERT_EQ(second->FormCreate(), StartResult::Run);
-  for (TForm1* form : {first.get(), second.get()}) {
+  ASSERT_EQ(second->start(), StartResult::Run);
+  for (MainWindow* form : {first.get(), second.get()}) {
     const bool isFirst = form == first.get();
     WriteFile(form->location().catalogFolder() + "plyty",
               isFirst ? "<n>First</n>\r\n" : "<n>Second</n>\r\n");
     WriteFile(form->location().catalogFolder() + "cd0", "");
-    form->SaveAfterChange();
+    form->saveAfterChange();
   }
   first->close();
   ASSERT_EQ(ReadFile(archive()), "<n>First</n>\r\n");
@@ -372,10 +372,10 @@ TEST_F(DataSafety, FailedSavesAfterEveryChangeArePackedAtExitOrKept) {
   ::setenv("SPINFOLIO_FAKE_SAVE_FAILS", "1", 1);
   {
     auto form = makeForm();
-    ASSERT_EQ(form->FormCreate(), StartResult::Run);
+    ASSERT_EQ(form->start(), StartResult::Run);
     WriteFile(form->location().catalogFolder() + "plyty", "<n>Unsaved</n>\r\n");
     WriteFile(form->location().catalogFolder() + "cd0", "");
-    form->SaveAfterChange();
+    form->saveAfterChange();
     EXPECT_TRUE(form->changedSinceSave());
     form->close();
   }
@@ -388,7 +388,7 @@ TEST_F(DataSafety, FailedSavesAfterEveryChangeArePackedAtExitOrKept) {
   ::unsetenv("SPINFOLIO_FAKE_SAVE_FAILS");
   dialogs.messageAnswers.push_back(MessageAnswer::Yes);
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   EXPECT_EQ(form->catalog().discCount(), 1);
   form->close();
   EXPECT_EQ(ReadFile(archive()), "<n>Unsaved</n>\r\n");
@@ -407,7 +407,7 @@ TEST_F(DataSafety, ArgumentsThatAreNoFileAreRefusedByName) {
   for (const auto& [argument, reason] : cases) {
     dialogs.messages.clear();
     auto form = makeForm({QString::fromStdString(argument)});
-    ASSERT_EQ(form->FormCreate(), StartResult::Run);
+    ASSERT_EQ(form->start(), StartResult::Run);
     ASSERT_EQ(dialogs.messages.size(), 1u) << argument;
     EXPECT_EQ(dialogs.messages[0].text.toStdString(),
               "\"" + argument + "\" cannot be opened as an archive: " + reason + ".");
@@ -423,7 +423,7 @@ TEST_F(DataSafety, RelativeArchiveArgumentIsStoredAbsolute) {
   const std::string previous = std::filesystem::current_path().string();
   std::filesystem::current_path(scratch / "here");
   auto form = makeForm({QStringLiteral("./cat.sfa")});
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   std::filesystem::current_path(previous);
   const std::string absolute =
       std::filesystem::path(scratch / "here/cat.sfa").lexically_normal().string();
@@ -436,7 +436,7 @@ TEST_F(DataSafety, DiscInformationWindowIsGoneBeforeTheFinalPack) {
   installPackhold();
   provideCatalog({{"plyty", "<n>Lent</n><p>\r\n"}, {"cd0", ""}});
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   form->show();
   ChooseRow(*Find<QComboBox>(*form, "ComboBox1"), 0);
   DiscInfoWindow* window = Find<BrowsePage>(*form, "Panel14")->discInfoWindow();

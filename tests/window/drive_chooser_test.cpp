@@ -19,7 +19,7 @@
 namespace spinfolio::test {
 namespace {
 
-using StartResult = TForm1::StartResult;
+using StartResult = MainWindow::StartResult;
 using Roots = std::vector<std::string>;
 
 Roots operator+(Roots first, const Roots& second) {
@@ -50,18 +50,18 @@ class DriveChooserTest : public StartupFixture {
   }
 
   // A started window showing its options page.
-  std::unique_ptr<TForm1> start() {
+  std::unique_ptr<MainWindow> start() {
     auto form = makeForm();
-    EXPECT_EQ(form->FormCreate(), StartResult::Run);
+    EXPECT_EQ(form->start(), StartResult::Run);
     form->show();
-    form->ShowPage(Page::Options);
+    form->showPage(Page::Options);
     return form;
   }
 
-  static QComboBox& chooser(const TForm1& form) { return *Find<QComboBox>(form, "ComboBox5"); }
-  static QString shownRoot(const TForm1& form) { return Find<QLabel>(form, "Label1")->text(); }
+  static QComboBox& chooser(const MainWindow& form) { return *Find<QComboBox>(form, "ComboBox5"); }
+  static QString shownRoot(const MainWindow& form) { return Find<QLabel>(form, "Label1")->text(); }
 
-  static Roots listed(const TForm1& form) {
+  static Roots listed(const MainWindow& form) {
     Roots items;
     for (int i = 0; i < chooser(form).count(); ++i) {
       items.push_back(chooser(form).itemText(i).toStdString());
@@ -183,7 +183,7 @@ TEST_F(DriveChooserTest, ShowingTheOptionsPageListsTheDrivesAfresh) {
   auto form = start();
   EXPECT_EQ(chooser(*form).count(), 2);
   WriteFile(drives.mountsTable, std::string(kMounts) + "/dev/loop0 /mnt/image iso9660 ro 0 0\n");
-  form->ShowPage(Page::Browse);
+  form->showPage(Page::Browse);
   EXPECT_EQ(chooser(*form).count(), 2);
   Click(*Find<QWidget>(*form, "Panel13"));
   EXPECT_EQ(listed(*form), (Roots{"/dev/loop0", "/dev/sr0", "/dev/sr1"}));

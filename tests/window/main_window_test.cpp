@@ -24,7 +24,7 @@
 namespace spinfolio::test {
 namespace {
 
-using StartResult = TForm1::StartResult;
+using StartResult = MainWindow::StartResult;
 
 TEST_F(StartupFixture, WindowIsShapedLikeItsTitleStripOverItsBody) {
   auto form = makeForm();
@@ -91,7 +91,7 @@ TEST_F(StartupFixture, ShowPageShowsExactlyOnePageAndItsActiveLook) {
   EXPECT_TRUE(Find(*form, "Panel14")->isVisible());
   EXPECT_TRUE(form->Panel4->isVisible());
   for (const Parts& shown : pages) {
-    form->ShowPage(shown.page);
+    form->showPage(shown.page);
     for (const Parts& parts : pages) {
       const bool chosen = &parts == &shown;
       EXPECT_EQ(parts.panel->isVisible(), chosen);
@@ -110,36 +110,36 @@ TEST_F(StartupFixture, ChoicesAreCarriedToTheManagementPageFromBrowseAndCategori
                   {"cd1", "<n>b.txt</n>\r\n"},
                   {"cd2", ""}});
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   form->show();
   auto& browseChooser = *Find<QComboBox>(*form, "ComboBox1");
 
   const QComboBox& discs = *Find<QComboBox>(*form, "ComboBox4");
   ChooseRow(browseChooser, 1);
-  form->ShowPage(Page::Management);
+  form->showPage(Page::Management);
   EXPECT_EQ(discs.currentIndex(), 1);
 
-  form->ShowPage(Page::Categories);
+  form->showPage(Page::Categories);
   ChooseRow(*Find<QComboBox>(*form, "ComboBox2"), 1);
-  form->ShowPage(Page::Management);
+  form->showPage(Page::Management);
   EXPECT_EQ(Find<QListView>(*form, "ListBox7")->currentIndex().row(), 1);
 
   // From the search page nothing is carried: the management page keeps its own choice.
-  form->ShowPage(Page::Browse);
+  form->showPage(Page::Browse);
   ChooseRow(browseChooser, 2);
-  form->ShowPage(Page::Management);
-  form->ShowPage(Page::Browse);
+  form->showPage(Page::Management);
+  form->showPage(Page::Browse);
   ChooseRow(browseChooser, 0);
-  form->ShowPage(Page::Search);
+  form->showPage(Page::Search);
   EXPECT_FALSE(form->browseCarryOver());
-  form->ShowPage(Page::Management);
+  form->showPage(Page::Management);
   EXPECT_EQ(discs.currentIndex(), 2);
 
   // In change mode the chosen disc's content list is loaded.
   QTest::keyClick(Find<QRadioButton>(*form, "RadioButton4"), Qt::Key_Space);
-  form->ShowPage(Page::Browse);
+  form->showPage(Page::Browse);
   ChooseRow(browseChooser, 1);
-  form->ShowPage(Page::Management);
+  form->showPage(Page::Management);
   EXPECT_EQ(Find<QListView>(*form, "ListBox1")->model()->rowCount(), 1);
   form->close();
 }
@@ -161,7 +161,7 @@ TEST_F(StartupFixture, DraggingTheTitleBarMovesTheWindow) {
 TEST_F(StartupFixture, ManagementViewsSwitch) {
   auto form = makeForm();
   form->show();
-  form->ShowPage(Page::Management);
+  form->showPage(Page::Management);
   const QWidget& discView = *Find(*form, "Panel19");
   const QWidget& categoryView = *Find(*form, "Panel20");
   EXPECT_TRUE(discView.isVisible());
@@ -353,7 +353,7 @@ TEST_F(StartupFixture, EveryTextOfTheWindowInBothLanguages) {
   };
   auto form = makeForm();
   for (const int language : {0, 1, 0}) {
-    form->ApplyLanguage(language);
+    form->applyLanguage(language);
     for (const TextCase& c : cases) {
       const QObject* control = form->findChild<QObject*>(QString::fromLatin1(c.control));
       ASSERT_NE(control, nullptr) << c.control;
@@ -373,7 +373,7 @@ TEST_F(StartupFixture, EveryTextOfTheWindowInBothLanguages) {
   EXPECT_EQ(options->archiveOpenFilter(),
             QStringLiteral("Program archive (*.sfa)|*.sfa|Older program archive "
                            "(*.sfz,data1.z,data2.z)|*.sfz;data1.z;data2.z"));
-  form->ApplyLanguage(1);
+  form->applyLanguage(1);
   EXPECT_EQ(options->archiveSaveFilter(), QStringLiteral("Archiwa programu (*.sfa)|*.sfa"));
   // Not switched: the language group and the drive kinds menu.
   EXPECT_EQ(Find<QGroupBox>(*form, "GroupBox14")->title(), QStringLiteral("Język / Language : "));
@@ -384,11 +384,11 @@ TEST_F(StartupFixture, SwitchingLanguageKeepsTheChosenItemsAndIsStored) {
   installPackhold();
   writeIni("[Opcje]\r\nJezyk=1\r\nMet Kompresji=2\r\nWysun=1\r\nArchiwizacja=1\r\n");
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   const QComboBox& compression = *Find<QComboBox>(*form, "ComboBox3");
   EXPECT_EQ(compression.currentText(), QStringLiteral("Szybka"));
   form->show();
-  form->ShowPage(Page::Options);
+  form->showPage(Page::Options);
   ChooseRow(*Find<QComboBox>(*form, "ComboBox6"), 0);
   EXPECT_EQ(form->languageIndex(), 0);
   EXPECT_EQ(compression.currentIndex(), 2);
@@ -398,7 +398,7 @@ TEST_F(StartupFixture, SwitchingLanguageKeepsTheChosenItemsAndIsStored) {
   EXPECT_NE(ReadFile(iniPath()).find("Jezyk=0\r\n"), std::string::npos);
 
   // What is shown afterwards speaks English: the library's window and boxes, the about box.
-  form->SaveAfterChange();
+  form->saveAfterChange();
   ASSERT_EQ(callsOf("_SaveArch").size(), 1u);
   EXPECT_EQ(callsOf("_SaveArch")[0][7], "0");
   AboutBox about(LanguageOf(form->languageIndex()), form.get());

@@ -17,7 +17,7 @@ namespace spinfolio::test {
 namespace {
 
 using Call = std::vector<std::string>;
-using StartResult = TForm1::StartResult;
+using StartResult = MainWindow::StartResult;
 
 Call SaveCall(bool closing, int level, const std::string& archive, int language, bool photos) {
   return {"_SaveArch",       closing ? "1" : "0", std::to_string(level), "Spinfolio",
@@ -38,7 +38,7 @@ TEST_P(CompressionLevels, ExitSaveHandsTheLibraryExactlyTheseArguments) {
   writeIni(std::string("[Opcje]\r\nMet Kompresji=") + GetParam().stored +
            "\r\nJezyk=1\r\nSavePic=0\r\n");
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   EXPECT_TRUE(callsOf("_SaveArch").empty());
   form->close();
   EXPECT_EQ(callsOf("_SaveArch"),
@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(EveryItem, CompressionLevels,
 TEST_F(StartupFixture, SavingAtExitPacksOnlyAtExit) {
   installPackhold();
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
-  form->SaveAfterChange();
+  ASSERT_EQ(form->start(), StartResult::Run);
+  form->saveAfterChange();
   EXPECT_TRUE(callsOf("_SaveArch").empty());
   form->close();
   EXPECT_EQ(callsOf("_SaveArch").size(), 1u);
@@ -74,8 +74,8 @@ TEST_F(StartupFixture, SavingAfterEveryChangePacksAtOnceAndNotAtExit) {
   installPackhold();
   writeIni("[Opcje]\r\nArchiwizacja=1\r\nSavePic=1\r\n");
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
-  form->SaveAfterChange();
+  ASSERT_EQ(form->start(), StartResult::Run);
+  form->saveAfterChange();
   EXPECT_TRUE(form->isEnabled());
   EXPECT_EQ(callsOf("_SaveArch"),
             (std::vector<Call>{SaveCall(false, -1, settingsFolder() + "spinfolio.sfa", 0, true)}));
@@ -92,7 +92,7 @@ TEST_F(StartupFixture, PhotoFolderStaysWhenPhotosAreKeptOutside) {
   installPackhold();
   writeIni("[Opcje]\r\nArchiwizacja=1\r\nSavePic=0\r\n");
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   const std::string photos = form->location().PhotoFolder;
   WriteFile(photos + "cd0.jpg", "jpeg");
   form->close();
@@ -103,9 +103,9 @@ TEST_F(StartupFixture, PhotoFolderStaysWhenPhotosAreKeptOutside) {
 TEST_F(StartupFixture, ChoosingAfterEveryChangeStoresItAndPacksAtOnce) {
   installPackhold();
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   form->show();
-  form->ShowPage(Page::Options);
+  form->showPage(Page::Options);
   ClickIndicator(*Find<RadioGroup>(*form, "RadioGroup1")->findChildren<QRadioButton*>().at(1));
   EXPECT_NE(ReadFile(iniPath()).find("[Opcje]\r\nArchiwizacja=1\r\n"), std::string::npos);
   ASSERT_EQ(callsOf("_SaveArch").size(), 1u);
@@ -117,9 +117,9 @@ TEST_F(StartupFixture, ChoosingAfterEveryChangeStoresItAndPacksAtOnce) {
 TEST_F(StartupFixture, ChoosingACompressionStoresItAndSetsTheLevel) {
   installPackhold();
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   form->show();
-  form->ShowPage(Page::Options);
+  form->showPage(Page::Options);
   ChooseRow(*Find<QComboBox>(*form, "ComboBox3"), 2);
   EXPECT_EQ(form->compressionLevel(), 1);
   EXPECT_NE(ReadFile(iniPath()).find("Met Kompresji=2\r\n"), std::string::npos);
@@ -131,9 +131,9 @@ TEST_F(StartupFixture, ChoosingACompressionStoresItAndSetsTheLevel) {
 TEST_F(StartupFixture, OptionsChosenOnThePageAreActedOnAndWrittenAtExit) {
   installPackhold();
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   form->show();
-  form->ShowPage(Page::Options);
+  form->showPage(Page::Options);
   ClickIndicator(*Find<QCheckBox>(*form, "CheckBox8"));  // photos kept beside the archive
   ClickIndicator(*Find<QCheckBox>(*form, "CheckBox7"));
   ChooseRow(*Find<QComboBox>(*form, "ComboBox7"), 2);
@@ -150,7 +150,7 @@ TEST_F(StartupFixture, FailedClosingSaveKeepsTheCatalogFolders) {
   provideCatalog({{"plyty", "<n>Jedyna kopia</n>\r\n"}, {"cd0", ""}});
   ::setenv("SPINFOLIO_FAKE_SAVE_FAILS", "1", 1);
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   const std::string catalog = form->location().catalogFolder();
   const std::string photos = form->location().PhotoFolder;
   WriteFile(photos + "cd0.jpg", "jpeg");
@@ -164,16 +164,16 @@ TEST_F(StartupFixture, WindowPositionIsKeptOrErasedAtExit) {
   writeIni("[Polozenie]\r\nPoziomo=30\r\nPionowo=40\r\n[Opcje]\r\nJezyk=0\r\n");
   {
     auto form = makeForm();
-    ASSERT_EQ(form->FormCreate(), StartResult::Run);
+    ASSERT_EQ(form->start(), StartResult::Run);
     form->move(50, 60);
     form->close();
     EXPECT_TRUE(ReadFile(iniPath()).starts_with("[Polozenie]\r\nPoziomo=50\r\nPionowo=60\r\n"));
   }
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   EXPECT_EQ(form->pos(), QPoint(50, 60));
   form->show();
-  form->ShowPage(Page::Options);
+  form->showPage(Page::Options);
   ClickIndicator(*Find<QCheckBox>(*form, "CheckBox5"));
   form->close();
   EXPECT_EQ(ReadFile(iniPath()).find("Polozenie"), std::string::npos);
@@ -183,7 +183,7 @@ TEST_F(StartupFixture, UnwritableSettingsAreReportedAndTheCatalogIsStillPacked) 
   installPackhold();
   writeIni("[Sciezki]\r\nArchiwa=" + settingsFolder() + "spinfolio.sfa\r\n");
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   ASSERT_EQ(::chmod(iniPath().c_str(), 0444), 0);
   const std::string before = ReadFile(iniPath());
   form->close();
@@ -205,7 +205,7 @@ TEST_F(StartupFixture, CatalogSurvivesFromRunToRunWithTheArchiveLibrary) {
   install(PACKHOLD_LIBRARY, "libpackhold.so");
   {
     auto form = makeForm();
-    ASSERT_EQ(form->FormCreate(), TForm1::StartResult::Run);
+    ASSERT_EQ(form->start(), MainWindow::StartResult::Run);
     const std::string catalog = form->location().catalogFolder();
     WriteFile(catalog + "plyty", "<m><n>Koncert</n><p>\r\n");
     WriteFile(catalog + "cd0", "<n>a.mp3</n><r>3.00 MB</r>\r\n");
@@ -216,7 +216,7 @@ TEST_F(StartupFixture, CatalogSurvivesFromRunToRunWithTheArchiveLibrary) {
     EXPECT_FALSE(PathExists(form->location().PhotoFolder));  // packed inside the archive
   }
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), TForm1::StartResult::Run);
+  ASSERT_EQ(form->start(), MainWindow::StartResult::Run);
   EXPECT_EQ(form->catalog().discCount(), 1);
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->itemText(0),
             QStringLiteral("<m><n>Koncert</n><p>"));

@@ -34,11 +34,11 @@ void StartupFixture::install(const char* fakeLibrary, const char* asName) {
 
 void StartupFixture::installPackhold() { install(FAKE_PACKHOLD, "libpackhold.so"); }
 
-std::unique_ptr<TForm1> StartupFixture::makeForm(QStringList arguments) {
+std::unique_ptr<MainWindow> StartupFixture::makeForm(QStringList arguments) {
   return makeFormWith(dialogs, std::move(arguments));
 }
 
-std::unique_ptr<TForm1> StartupFixture::makeFormWith(ScriptedDialogs& formDialogs,
+std::unique_ptr<MainWindow> StartupFixture::makeFormWith(ScriptedDialogs& formDialogs,
                                                      QStringList arguments) {
   StartContext context;
   context.programFolder = env.programFolder();
@@ -46,7 +46,7 @@ std::unique_ptr<TForm1> StartupFixture::makeFormWith(ScriptedDialogs& formDialog
   context.clock = &clock;
   context.dialogs = &formDialogs;
   context.driveSources = drives;
-  return std::make_unique<TForm1>(std::move(context));
+  return std::make_unique<MainWindow>(std::move(context));
 }
 
 std::vector<std::vector<std::string>> StartupFixture::calls() const {

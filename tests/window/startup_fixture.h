@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "shell/form1.h"
+#include "app/main_window.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 
@@ -29,9 +29,9 @@ class StartupFixture : public ::testing::Test {
   void install(const char* fakeLibrary, const char* asName);
   void installPackhold();
 
-  std::unique_ptr<TForm1> makeForm(QStringList arguments = {});
+  std::unique_ptr<MainWindow> makeForm(QStringList arguments = {});
   /// A window that shows its boxes through other dialogs, for a second copy of the program.
-  std::unique_ptr<TForm1> makeFormWith(ScriptedDialogs& formDialogs, QStringList arguments = {});
+  std::unique_ptr<MainWindow> makeFormWith(ScriptedDialogs& formDialogs, QStringList arguments = {});
 
   /// The calls the stand-in libraries recorded, each split into its fields.
   std::vector<std::vector<std::string>> calls() const;

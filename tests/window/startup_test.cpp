@@ -18,12 +18,12 @@ namespace spinfolio::test {
 namespace {
 
 using Call = std::vector<std::string>;
-using StartResult = TForm1::StartResult;
+using StartResult = MainWindow::StartResult;
 
 TEST_F(StartupFixture, FirstRunMakesSettingsFolderAndOpensNewCatalogThere) {
   installPackhold();
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
 
   const std::string archive = settingsFolder() + "spinfolio.sfa";
   EXPECT_TRUE(FolderExists(settingsFolder()));
@@ -56,7 +56,7 @@ TEST_F(StartupFixture, FirstRunMakesSettingsFolderAndOpensNewCatalogThere) {
 TEST_F(StartupFixture, DefaultsOfFirstStart) {
   installPackhold();
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   EXPECT_EQ(form->languageIndex(), 0);
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox6")->currentIndex(), 0);
   EXPECT_EQ(Find<RadioGroup>(*form, "RadioGroup1")->itemIndex(), 0);
@@ -92,7 +92,7 @@ TEST_F(StartupFixture, StoredSettingsReachTheWindow) {
       "[Polozenie]\r\nPoziomo=100\r\nPionowo=120\r\n[Filtr]\r\nWlaczone=1\r\nTyp=1\r\n"
       "ListaW=jpg,\"my doc\"\r\n");
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   EXPECT_EQ(form->languageIndex(), 1);
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox6")->currentIndex(), 1);
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox3")->currentText(), QStringLiteral("Najlepsza"));
@@ -119,7 +119,7 @@ TEST_F(StartupFixture, LanguageOutsideTheTwoGivesEnglish) {
   installPackhold();
   writeIni("[Opcje]\r\nJezyk=7\r\nMet Kompresji=7\r\n");
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   EXPECT_EQ(form->languageIndex(), 0);
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox6")->currentIndex(), 0);
   // A compression item the box lacks selects nothing and packs without compression.
@@ -132,7 +132,7 @@ TEST_F(StartupFixture, SettingsFileInProgramFolderMovesToSettingsFolder) {
   installPackhold();
   WriteFile(env.programFolder() + "spinfolio.ini", "[Opcje]\r\nJezyk=1\r\n");
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   EXPECT_FALSE(PathExists(env.programFolder() + "spinfolio.ini"));
   EXPECT_EQ(form->languageIndex(), 1);
   EXPECT_TRUE(ReadFile(iniPath()).starts_with("[Opcje]\r\nJezyk=1\r\n"));
@@ -144,7 +144,7 @@ TEST_F(StartupFixture, SettingsFileInBothPlacesKeepsTheSettingsFolderOne) {
   WriteFile(env.programFolder() + "spinfolio.ini", "[Opcje]\r\nJezyk=1\r\n");
   writeIni("[Opcje]\r\nJezyk=0\r\n");
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   EXPECT_TRUE(PathExists(env.programFolder() + "spinfolio.ini"));
   EXPECT_EQ(form->languageIndex(), 0);
   form->close();
@@ -155,7 +155,7 @@ TEST_F(StartupFixture, ArchiveArgumentIsOpenedAndStored) {
   const std::string archive = scratch / "X/CAT.SFA";
   WriteFile(archive, "archive");
   auto form = makeForm({QString::fromStdString(archive)});
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   EXPECT_EQ(form->location().ArchivePath, archive);
   EXPECT_EQ(form->location().PhotoFolder, scratch / "X/CAT-graph/");
   EXPECT_EQ(callsOf("_OpenArch").at(0).at(1), archive);
@@ -169,7 +169,7 @@ TEST_F(StartupFixture, ArgumentsThatNameNoArchiveAreIgnored) {
   WriteFile(text, "x");
   for (const std::string& argument : {text, scratch / "missing.txt"}) {
     auto form = makeForm({QString::fromStdString(argument)});
-    ASSERT_EQ(form->FormCreate(), StartResult::Run);
+    ASSERT_EQ(form->start(), StartResult::Run);
     EXPECT_EQ(form->location().ArchivePath, settingsFolder() + "spinfolio.sfa") << argument;
     EXPECT_TRUE(dialogs.messages.empty()) << argument;
     form->close();
@@ -182,7 +182,7 @@ TEST_F(StartupFixture, FolderHoldingAnOlderCatalogOpensIt) {
   WriteFile(folder + "spinfolio.sfz", "old catalog");
   writeIni("[Sciezki]\r\nArchiwa=" + folder + "\r\n");
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   EXPECT_EQ(callsOf("_OpenArch").at(0).at(1), folder + "spinfolio.sfz");
   EXPECT_EQ(form->location().ArchivePath, folder + "spinfolio.sfa");
   EXPECT_EQ(form->location().PhotoFolder, folder + "spinfolio-graph/");
@@ -197,7 +197,7 @@ TEST_F(StartupFixture, CatalogListsAreFilledFromTheUnpackedFiles) {
                   {"cd0", ""},
                   {"cd1", ""}});
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   EXPECT_EQ(form->catalog().discCount(), 2);
   EXPECT_EQ(form->catalog().categoryCount(), 1);
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->count(), 2);
@@ -215,7 +215,7 @@ TEST_F(StartupFixture, DiscListInTheOldFormatIsRefusedAndShutDownRuns) {
   installPackhold();
   provideCatalog({{"plyty", "<nazwa>Stara</nazwa>\r\n"}, {"cd0", ""}});
   auto form = makeForm();
-  EXPECT_EQ(form->FormCreate(), StartResult::End);
+  EXPECT_EQ(form->start(), StartResult::End);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text.toStdString(),
             "Błąd bazy programu.\nBaza informacji o płytach nie została uaktualniona.\n"
@@ -233,7 +233,7 @@ TEST_F(StartupFixture, OldFormatMessageIsPolishInPolish) {
   writeIni("[Opcje]\r\nJezyk=1\r\n");
   provideCatalog({{"plyty", "<nazwa>Stara</nazwa>\r\n"}});
   auto form = makeForm();
-  EXPECT_EQ(form->FormCreate(), StartResult::End);
+  EXPECT_EQ(form->start(), StartResult::End);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Błąd"));
 }
@@ -241,12 +241,12 @@ TEST_F(StartupFixture, OldFormatMessageIsPolishInPolish) {
 TEST_F(StartupFixture, SecondCopyIsRefusedAndTheFirstRunsOn) {
   installPackhold();
   auto first = makeForm();
-  ASSERT_EQ(first->FormCreate(), StartResult::Run);
+  ASSERT_EQ(first->start(), StartResult::Run);
   const auto opensBefore = callsOf("_OpenArch").size();
 
   ScriptedDialogs secondDialogs;
   auto second = makeFormWith(secondDialogs);
-  EXPECT_EQ(second->FormCreate(), StartResult::End);
+  EXPECT_EQ(second->start(), StartResult::End);
   ASSERT_EQ(secondDialogs.messages.size(), 1u);
   EXPECT_EQ(secondDialogs.messages[0].text, QStringLiteral("Program already started"));
   EXPECT_EQ(secondDialogs.messages[0].caption, QStringLiteral("Spinfolio"));
@@ -262,7 +262,7 @@ TEST_F(StartupFixture, SecondCopyIsRefusedAndTheFirstRunsOn) {
 
 TEST_F(StartupFixture, WithoutArchiveLibraryEachPackAndUnpackWarnsOnce) {
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   const MessageRequest warning = dialogs.messages[0];
   EXPECT_EQ(warning.text, QStringLiteral("The required library 'libpackhold.so' was not found"));
@@ -281,7 +281,7 @@ TEST_F(StartupFixture, WithoutArchiveLibraryEachPackAndUnpackWarnsOnce) {
 TEST_F(StartupFixture, LibraryWithoutTheEntryPointsIsSilent) {
   install(FAKE_EMPTY, "libpackhold.so");
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   form->close();
   EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -291,7 +291,7 @@ TEST_F(StartupFixture, VersionCheckIsAskedWhenItsLibraryIsThere) {
   install(FAKE_VERCHECK, "libvercheck.so");
   writeIni("[Opcje]\r\nJezyk=1\r\n");
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   EXPECT_FALSE(Find<QCheckBox>(*form, "CheckBox6")->isHidden());
   EXPECT_EQ(callsOf("_SprVer"),
             (std::vector<Call>{{"_SprVer", "spinfolio", "3.9.2", "Spinfolio", "1"}}));
@@ -303,7 +303,7 @@ TEST_F(StartupFixture, NewVersionEndsTheProgramBeforeTheCatalogOpens) {
   install(FAKE_VERCHECK, "libvercheck.so");
   ::setenv("SPINFOLIO_FAKE_NEW_VERSION", "1", 1);
   auto form = makeForm();
-  EXPECT_EQ(form->FormCreate(), StartResult::End);
+  EXPECT_EQ(form->start(), StartResult::End);
   EXPECT_EQ(callsOf("_SprVer").size(), 1u);
   EXPECT_TRUE(callsOf("_OpenArch").empty());
   EXPECT_TRUE(catalogFoldersLeft().empty());
@@ -317,7 +317,7 @@ TEST_F(StartupFixture, VersionCheckOffOrLibraryUnloadable) {
   install(FAKE_VERCHECK, "libvercheck.so");
   {
     auto form = makeForm();
-    ASSERT_EQ(form->FormCreate(), StartResult::Run);
+    ASSERT_EQ(form->start(), StartResult::Run);
     EXPECT_TRUE(callsOf("_SprVer").empty());
     form->close();
   }
@@ -325,7 +325,7 @@ TEST_F(StartupFixture, VersionCheckOffOrLibraryUnloadable) {
   writeIni("[Opcje]\r\nWersja=1\r\nJezyk=1\r\n");
   WriteFile(env.programFolder() + "libvercheck.so", "not a library");
   auto form = makeForm();
-  ASSERT_EQ(form->FormCreate(), StartResult::Run);
+  ASSERT_EQ(form->start(), StartResult::Run);
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_EQ(dialogs.messages[0].text,
             QStringLiteral("Nie znaleziono wymaganej biblioteki 'libvercheck.so'"));

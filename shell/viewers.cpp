@@ -1,6 +1,6 @@
 // The full-screen photo and description viewers.
 
-#include "browse/viewers.h"
+#include "shell/viewers.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The main window: its frame, title bar, tabs and the dressing at start-up.
 
-#include "shell/form1.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,7 +52,7 @@ PictureButton* TitleButton(QWidget* parent, const char* name, int left, const ch
 
 }  // namespace
 
-TForm1::TForm1(StartContext context, QWidget* parent)
+MainWindow::MainWindow(StartContext context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       context_(std::move(context)),
       archive_(catalog_, prefs_, context_.programFolder, *context_.dialogs, *this) {
@@ -72,9 +72,9 @@ TForm1::TForm1(StartContext context, QWidget* parent)
   connectHandlers();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::buildTitleBar() {
+void MainWindow::buildTitleBar() {
   Panel1 = Named(new QWidget(this), "Panel1");
   Fill(Panel1, QColor(59, 97, 156));
   Image3 = Named(new QLabel(Panel1), "Image3");
@@ -97,7 +97,7 @@ void TForm1::buildTitleBar() {
   DragBy(this, {Panel1, Image3, Label2}, [this] { browsePage_->placeDiscInfo(); });
 }
 
-void TForm1::buildTabs() {
+void MainWindow::buildTabs() {
   const auto look = [this](bool active, const char* panel, const char* label) {
     auto* tab = Named(new TabLook(active, this), panel);
     tab->caption()->setObjectName(QString::fromLatin1(label));
@@ -126,7 +126,7 @@ void TForm1::buildTabs() {
 }
 
 // Shapes the window, lays the tabs out and shows the browse page.
-void TForm1::dressWindow() {
+void MainWindow::dressWindow() {
   // Tabs: each starts where the previous one ends, overlapping it by one pixel.
   TabLook* const active[] = {Panel4, Panel6, Panel8, Panel10, Panel12};
   TabLook* const inactive[] = {Panel5, Panel7, Panel9, Panel11, Panel13};
@@ -167,26 +167,26 @@ void TForm1::dressWindow() {
   currentPage_ = Page::Browse;
 }
 
-bool TForm1::backgroundsOn() const { return prefs_.backgroundsOn; }
+bool MainWindow::backgroundsOn() const { return prefs_.backgroundsOn; }
 
-void TForm1::connectHandlers() {
-  connect(Panel5, &TabLook::clicked, this, &TForm1::Panel5Click);
-  connect(Panel7, &TabLook::clicked, this, &TForm1::Panel7Click);
-  connect(Panel9, &TabLook::clicked, this, &TForm1::Panel9Click);
-  connect(Panel11, &TabLook::clicked, this, &TForm1::Panel11Click);
-  connect(Panel13, &TabLook::clicked, this, &TForm1::Panel13Click);
-  connect(Image1, &PictureButton::clicked, this, &TForm1::Image1Click);
-  connect(Image2, &PictureButton::clicked, this, &TForm1::Image2Click);
-  connect(Image48, &PictureButton::clicked, this, &TForm1::Image48Click);
+void MainWindow::connectHandlers() {
+  connect(Panel5, &TabLook::clicked, this, &MainWindow::Panel5Click);
+  connect(Panel7, &TabLook::clicked, this, &MainWindow::Panel7Click);
+  connect(Panel9, &TabLook::clicked, this, &MainWindow::Panel9Click);
+  connect(Panel11, &TabLook::clicked, this, &MainWindow::Panel11Click);
+  connect(Panel13, &TabLook::clicked, this, &MainWindow::Panel13Click);
+  connect(Image1, &PictureButton::clicked, this, &MainWindow::Image1Click);
+  connect(Image2, &PictureButton::clicked, this, &MainWindow::Image2Click);
+  connect(Image48, &PictureButton::clicked, this, &MainWindow::Image48Click);
   connect(optionsPage_, &OptionsPage::languageChosen, this,
-          [this](Language language) { ApplyLanguage(IndexOf(language)); });
+          [this](Language language) { applyLanguage(IndexOf(language)); });
   // Whatever a page changes in the catalog folder, the archive receives as the options say.
   connect(&catalog_, &OpenCatalog::changed, this, [this] { archive_.saveAfterChange(); });
   // A double click on an entry of a content list opens its file information window.
-  connect(browsePage_, &BrowsePage::fileInfoRequested, this, &TForm1::ShowFileInfo);
-  connect(categoriesPage_, &CategoriesPage::fileInfoRequested, this, &TForm1::ShowFileInfo);
-  connect(searchPage_, &SearchPage::fileInfoRequested, this, &TForm1::ShowFileInfo);
-  connect(managementPage_, &ManagementPage::fileInfoRequested, this, &TForm1::ShowFileInfo);
+  connect(browsePage_, &BrowsePage::fileInfoRequested, this, &MainWindow::showFileInfo);
+  connect(categoriesPage_, &CategoriesPage::fileInfoRequested, this, &MainWindow::showFileInfo);
+  connect(searchPage_, &SearchPage::fileInfoRequested, this, &MainWindow::showFileInfo);
+  connect(managementPage_, &ManagementPage::fileInfoRequested, this, &MainWindow::showFileInfo);
   // Shown afresh, the category view reads the ticks of its category; shown again by its
   // button, it keeps the ticks it shows.
   connect(managementPage_, &ManagementPage::categoryViewShown, categoryEditor_,
@@ -199,14 +199,14 @@ void TForm1::connectHandlers() {
           });
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (starting_) {
     // Start-up is showing a box; the window closes once start-up has finished.
     closeRequested_ = true;
     event->ignore();
     return;
   }
-  FormClose();
+  shutDown();
   event->accept();
 }
 

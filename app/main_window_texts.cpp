@@ -8,25 +8,25 @@
 #include <QPushButton>
 
 #include "acquire/management_page.h"
+#include "app/main_window.h"
 #include "browse/browse_page.h"
 #include "browse/search_page.h"
 #include "categories/categories_page.h"
 #include "categories/category_editor.h"
 #include "options/options_page.h"
 #include "shell/content_list_menu.h"
-#include "shell/form1.h"
 #include "shell/picture_button.h"
 #include "shell/string_table.h"
 
 namespace spinfolio {
 
-void TForm1::ApplyLanguage(int languageIndex) {
+void MainWindow::applyLanguage(int languageIndex) {
   if (languageIndex != 0 && languageIndex != 1) return;
   prefs_.language = LanguageOf(languageIndex);
   showTexts(languageIndex);
 }
 
-void TForm1::showTexts(int languageIndex) {
+void MainWindow::showTexts(int languageIndex) {
   const auto text = [languageIndex](int polishId) { return LocalText(polishId, languageIndex); };
   const auto caption = [&text](std::initializer_list<QWidget*> controls, int polishId) {
     for (QWidget* control : controls) {

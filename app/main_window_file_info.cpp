@@ -3,12 +3,12 @@
 
 #include <QCursor>
 
+#include "app/main_window.h"
 #include "browse/file_info_window.h"
-#include "shell/form1.h"
 
 namespace spinfolio {
 
-void TForm1::ShowFileInfo(const std::string& entry, int disc) {
+void MainWindow::showFileInfo(const std::string& entry, int disc) {
   FileInfoRequest request;
   request.entry = entry;
   request.disc = disc;

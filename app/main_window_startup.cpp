@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QScreen>
 
+#include "app/main_window.h"
 #include "browse/browse_page.h"
 #include "catalog/archive_binding.h"
 #include "catalog/catalog_files.h"
@@ -20,7 +21,6 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
-#include "shell/form1.h"
 #include "shell/string_table.h"
 
 namespace spinfolio {
@@ -44,7 +44,7 @@ class StartingScope {
 
 }  // namespace
 
-TForm1::StartResult TForm1::FormCreate() {
+MainWindow::StartResult MainWindow::start() {
   StartingScope starting(starting_);
   titleBase_ = Label2->text();
 
@@ -97,20 +97,20 @@ TForm1::StartResult TForm1::FormCreate() {
       context_.dialogs->showMessage(
           this, {LocalText(199, prefs_.language), LocalText(kCaptionError, prefs_.language),
                  MessageIcon::Error, MessageButtons::Ok});
-      FormClose();
+      shutDown();
       return StartResult::End;
     }
   }
 
   if (closeRequested_) {
-    FormClose();
+    shutDown();
     return StartResult::End;
   }
   return StartResult::Run;
 }
 
-void TForm1::applyStartupSettings(const StartupSettings& settings,
-                                  const OptionalLibraries& libraries) {
+void MainWindow::applyStartupSettings(const StartupSettings& settings,
+                                      const OptionalLibraries& libraries) {
   prefs_.displayFlags = settings.displayFlags;
   catalog_.location().TempRoot = settings.tempRoot;
   optionsPage_->showStartupSettings(settings, libraries);
@@ -120,10 +120,10 @@ void TForm1::applyStartupSettings(const StartupSettings& settings,
     const QRect area = screen->geometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
-  ApplyLanguage(settings.languageIndex);
+  applyLanguage(settings.languageIndex);
 }
 
-void TForm1::openChosenArchive(IniFile& ini) {
+void MainWindow::openChosenArchive(IniFile& ini) {
   catalog_.location().ArchivePath =
       ReadArchivePathSetting(ini, prefs_.settingsFolder, CodePage::System());
   takeArchiveArgument(ini);
@@ -145,7 +145,7 @@ void TForm1::openChosenArchive(IniFile& ini) {
   archive_.rememberArchive();
 }
 
-void TForm1::takeArchiveArgument(IniFile& ini) {
+void MainWindow::takeArchiveArgument(IniFile& ini) {
   if (context_.arguments.isEmpty()) return;
   const std::string argument = QFile::encodeName(context_.arguments.constFirst()).toStdString();
   switch (ClassifyArchiveArgument(argument)) {
@@ -166,7 +166,7 @@ void TForm1::takeArchiveArgument(IniFile& ini) {
   }
 }
 
-void TForm1::storeArchivePath(IniFile& ini) {
+void MainWindow::storeArchivePath(IniFile& ini) {
   try {
     WriteArchivePathSetting(ini, catalog_.location().ArchivePath, CodePage::System());
   } catch (const IniWriteError& error) {
@@ -175,19 +175,19 @@ void TForm1::storeArchivePath(IniFile& ini) {
   }
 }
 
-void TForm1::showTitle() {
+void MainWindow::showTitle() {
   Label2->setText(titleBase_ + QStringLiteral("    [") +
                   NativeText(FileNamePart(catalog_.location().ArchivePath)) + QLatin1Char(']'));
 }
 
-ExitSettings TForm1::exitSettings() const {
+ExitSettings MainWindow::exitSettings() const {
   ExitSettings settings;
   optionsPage_->fillExitSettings(settings, WindowPosition{x(), y()});
   settings.displayFlags = prefs_.displayFlags;
   return settings;
 }
 
-void TForm1::writeExitSettings() {
+void MainWindow::writeExitSettings() {
   IniFile ini(iniPath());
   try {
     WriteExitSettings(ini, exitSettings());
@@ -197,7 +197,7 @@ void TForm1::writeExitSettings() {
   }
 }
 
-void TForm1::FormClose() {
+void MainWindow::shutDown() {
   if (closed_) return;
   closed_ = true;
   writeExitSettings();
@@ -215,15 +215,15 @@ void TForm1::FormClose() {
   if (prefs_.photosInside) RemoveFolderTree(catalog_.location().PhotoFolder);
 }
 
-void TForm1::showError(const QString& text) {
+void MainWindow::showError(const QString& text) {
   context_.dialogs->showMessage(
       this, {text, QStringLiteral("Spinfolio"), MessageIcon::Error, MessageButtons::Ok});
 }
 
-void TForm1::showIniWriteError(const IniWriteError& error) {
+void MainWindow::showIniWriteError(const IniWriteError& error) {
   showError(QString::fromLocal8Bit(error.what()));
 }
 
-std::string TForm1::iniPath() const { return prefs_.settingsFolder + kSettingsFileName; }
+std::string MainWindow::iniPath() const { return prefs_.settingsFolder + kSettingsFileName; }
 
 }  // namespace spinfolio

@@ -54,25 +54,25 @@ struct StartContext {
 enum class Page { Browse, Categories, Search, Management, Options };
 
 /// The main window. Its handlers are defined in the folders of the subsystems they belong to.
-class TForm1 final : public QWidget {
+class MainWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm1(StartContext context, QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(StartContext context, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   enum class StartResult { Run, End };
 
   // Start-up and shut-down.
   /// Runs start-up; End when the program is to end at once (second copy, new version, damaged
   /// disc list), in which case whatever shut-down was due has run.
-  StartResult FormCreate();
+  StartResult start();
   /// Shut-down; runs once, whenever the window closes.
-  void FormClose();
+  void shutDown();
 
   // The archive.
   /// Something in the catalog changed: packed at once when the options say so.
-  void SaveAfterChange() { archive_.saveAfterChange(); }
+  void saveAfterChange() { archive_.saveAfterChange(); }
   /// The catalog folder holds the whole of its archive (nothing failed while unpacking).
   bool catalogUnpackedWhole() const { return archive_.unpackedWhole(); }
   /// Something changed since the archive last received the catalog.
@@ -80,10 +80,10 @@ class TForm1 final : public QWidget {
 
   // Language.
   /// Sets every text of the main window in the language of the index (0 English, 1 Polish).
-  void ApplyLanguage(int languageIndex);
+  void applyLanguage(int languageIndex);
 
   // Pages.
-  void ShowPage(Page page);
+  void showPage(Page page);
   Page currentPage() const { return currentPage_; }
   void Panel5Click();
   void Panel7Click();
@@ -116,7 +116,7 @@ class TForm1 final : public QWidget {
 
  public Q_SLOTS:
   /// Opens the file information window of a content entry of the disc (-1: no disc block).
-  void ShowFileInfo(const std::string& entry, int disc);
+  void showFileInfo(const std::string& entry, int disc);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,14 +1,14 @@
-#include "shell/application.h"
+#include "app/application.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
 
+#include "app/main_window.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/qt_dialogs.h"
 #include "platform/termination_signals.h"
-#include "shell/form1.h"
 
 namespace spinfolio {
 namespace {
@@ -44,7 +44,7 @@ void SubstituteFonts() {
 
 // A termination request closes the open boxes and then the main window, so shut-down runs
 // without waiting for anyone to answer a box.
-void CloseForTermination(TForm1& form, QtDialogs& dialogs) {
+void CloseForTermination(MainWindow& form, QtDialogs& dialogs) {
   dialogs.answerUnattended();
   while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
     dialog->reject();
@@ -68,7 +68,7 @@ int RunSpinfolio(int argc, char** argv) {
   context.arguments = QApplication::arguments().mid(1);
   context.clock = &clock;
   context.dialogs = &dialogs;
-  TForm1 form(std::move(context));
+  MainWindow form(std::move(context));
 
   TerminationSignals signals;
   QObject::connect(&signals, &TerminationSignals::terminationRequested, &form,
@@ -78,7 +78,7 @@ int RunSpinfolio(int argc, char** argv) {
   // However the loop ends, shut-down runs once.
   QObject::connect(&application, &QCoreApplication::aboutToQuit, &form, [&form] { form.close(); });
 
-  if (form.FormCreate() == TForm1::StartResult::End) return 0;
+  if (form.start() == MainWindow::StartResult::End) return 0;
   form.show();
   form.raise();
   form.activateWindow();

@@ -1,17 +1,17 @@
 // The five pages of the main window, each a widget of its own.
 
 #include "acquire/management_page.h"
+#include "app/main_window.h"
 #include "browse/browse_page.h"
 #include "browse/search_page.h"
 #include "categories/categories_page.h"
 #include "categories/category_editor.h"
 #include "options/options_page.h"
 #include "shell/content_list_menu.h"
-#include "shell/form1.h"
 
 namespace spinfolio {
 
-void TForm1::buildPages() {
+void MainWindow::buildPages() {
   browsePage_ = new BrowsePage(catalog_, prefs_, this);
   categoriesPage_ = new CategoriesPage(catalog_, prefs_, *context_.dialogs, this);
   searchPage_ = new SearchPage(catalog_, prefs_, *context_.dialogs, this);

@@ -5,18 +5,18 @@
 #include <QListView>
 
 #include "acquire/management_page.h"
+#include "app/main_window.h"
 #include "browse/browse_page.h"
 #include "browse/search_page.h"
 #include "categories/categories_page.h"
 #include "categories/category_editor.h"
 #include "options/options_page.h"
 #include "shell/about_box.h"
-#include "shell/form1.h"
 #include "shell/tab_look.h"
 
 namespace spinfolio {
 
-void TForm1::ShowPage(Page page) {
+void MainWindow::showPage(Page page) {
   struct PageParts {
     Page page;
     TabLook* active;
@@ -61,19 +61,19 @@ void TForm1::ShowPage(Page page) {
   if (page == Page::Options) optionsPage_->showDrives();
 }
 
-void TForm1::Panel5Click() { ShowPage(Page::Browse); }
-void TForm1::Panel7Click() { ShowPage(Page::Categories); }
-void TForm1::Panel9Click() { ShowPage(Page::Search); }
-void TForm1::Panel11Click() { ShowPage(Page::Management); }
-void TForm1::Panel13Click() { ShowPage(Page::Options); }
+void MainWindow::Panel5Click() { showPage(Page::Browse); }
+void MainWindow::Panel7Click() { showPage(Page::Categories); }
+void MainWindow::Panel9Click() { showPage(Page::Search); }
+void MainWindow::Panel11Click() { showPage(Page::Management); }
+void MainWindow::Panel13Click() { showPage(Page::Options); }
 
-void TForm1::Image1Click() { close(); }
+void MainWindow::Image1Click() { close(); }
 
-void TForm1::Image2Click() {
+void MainWindow::Image2Click() {
   AboutBox about(prefs_.language, this);
   about.exec();
 }
 
-void TForm1::Image48Click() { showMinimized(); }
+void MainWindow::Image48Click() { showMinimized(); }
 
 }  // namespace spinfolio
