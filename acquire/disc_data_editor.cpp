@@ -14,17 +14,17 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "photo/jpeg_codec.h"
-#include "shell/viewers.h"
 #include "catalog/reading_rules.h"
 #include "common/file_ops.h"
 #include "common/text_file.h"
+#include "photo/jpeg_codec.h"
 #include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "resources/pictures.h"
 #include "shell/frameless_window.h"
 #include "shell/named.h"
 #include "shell/string_table.h"
+#include "shell/viewers.h"
 
 namespace spinfolio {
 namespace {
@@ -133,9 +133,9 @@ void DiscDataEditor::build() {
   borrowerField_->setGeometry(108, 29, 188, 24);
   borrowerField_->setEnabled(false);
 
-  auto* typeGroup = Named(new QGroupBox(QStringLiteral("Typ płyty : "), surface), "GroupBox4");
-  typeGroup->setGeometry(316, 302, 247, 54);
-  typeList_ = Named(new QComboBox(typeGroup), "ComboBox1");
+  typeGroup_ = Named(new QGroupBox(QStringLiteral("Typ płyty : "), surface), "GroupBox4");
+  typeGroup_->setGeometry(316, 302, 247, 54);
+  typeList_ = Named(new QComboBox(typeGroup_), "ComboBox1");
   typeList_->setGeometry(10, 22, 227, 24);
   typeList_->setIconSize(QSize(16, 16));
   typeList_->setItemDelegate(new TypeItemDelegate(typeList_));
@@ -182,6 +182,7 @@ void DiscDataEditor::showStartingData() {
     lentBox_->setText(Text(292));
     borrowerLabel_->setText(Text(293));
     cancelButton_->setText(Text(294));
+    typeGroup_->setTitle(QStringLiteral("CD type : "));
     const QString types[5] = {QStringLiteral("Not specified"), QStringLiteral("Movies"),
                               QStringLiteral("Photos"), QStringLiteral("Applications"),
                               QStringLiteral("Music")};

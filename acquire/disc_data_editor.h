@@ -86,9 +86,10 @@ class DiscDataEditor final : public QDialog {
   QCheckBox* lentBox_;                   // CheckBox1
   QLabel* borrowerLabel_;                // Label1
   QLineEdit* borrowerField_;             // Edit2
-  QComboBox* typeList_;                  // ComboBox1
-  QPushButton* confirmButton_;           // BitBtn1
-  QPushButton* cancelButton_;            // BitBtn2
+  QGroupBox* typeGroup_;
+  QComboBox* typeList_;         // ComboBox1
+  QPushButton* confirmButton_;  // BitBtn1
+  QPushButton* cancelButton_;   // BitBtn2
 };
 
 }  // namespace spinfolio

@@ -16,6 +16,7 @@
 #include "shell/busy_cursor.h"
 #include "shell/failure_messages.h"
 #include "shell/preferences.h"
+#include "shell/string_table.h"
 
 namespace spinfolio {
 namespace {
@@ -47,11 +48,14 @@ void DiscView::fileReadDisc() {
     pendingContent_->clear();
     editor.hide();
     catalog_.noteChanged();
-    dialogs_.showMessage(
-        &editor, {QStringLiteral("Płyta \"%1\" została dodana do katalogu na pozycji %2")
-                      .arg(CodePage::System().decode(disc.name))
-                      .arg(catalog_.discCount()),
-                  QStringLiteral("Informacja"), MessageIcon::Information, MessageButtons::Ok});
+    const bool english = prefs_.language == Language::English;
+    const QString added =
+        english ? QStringLiteral("CD \"%1\" has been added to the catalogue at position %2")
+                : QStringLiteral("Płyta \"%1\" została dodana do katalogu na pozycji %2");
+    dialogs_.showMessage(&editor,
+                         {added.arg(CodePage::System().decode(disc.name)).arg(catalog_.discCount()),
+                          LocalText(kCaptionInformation, prefs_.language), MessageIcon::Information,
+                          MessageButtons::Ok});
     if (prefs_.ejectItem == kEjectAfterFiling) DriveTray(true, prefs_.driveRoot);
     raiseWindow();
     return true;

@@ -55,7 +55,7 @@ void OptionsPage::showTexts(Language language) {
   archiveGroup_->setTitle(pair("Plik archiwum :", "Archive file :"));
   archiveCaption_->setText(archiveGroup_->title());
   archiveGroup_->setToolTip(
-      pair("Plik z zawartością archiwum płyt", "File that cointains CD archive"));
+      pair("Plik z zawartością archiwum płyt", "File that contains the CD archive"));
   newArchive_->setText(pair("Nowy", "New"));
   openArchive_->setText(pair("Otwórz", "Open"));
   saveArchiveAs_->setText(pair("Zapisz jako", "Save As"));

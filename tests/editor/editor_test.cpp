@@ -58,8 +58,8 @@ TEST_F(EditorTest, AddingToAnEmptyCatalog) {
   WriteFile(scratch / "photo.JPG", "jpeg bytes");
   dialogs.textAnswers.push_back(QString::fromStdString(scratch / "photo.JPG"));
   withEditor([](DiscDataEditor& editor) {
-    // English by default.
     EXPECT_EQ(Find<QPushButton>(editor, "BitBtn1")->text(), QStringLiteral("Add CD"));
+    EXPECT_EQ(Find<QGroupBox>(editor, "GroupBox4")->title(), QStringLiteral("CD type : "));
     QTest::keyClicks(Find(editor, "Edit1"), QStringLiteral("Koncert"));
     QWidget* description = Find(editor, "Memo1");
     QTest::keyClicks(description, QStringLiteral("one"));
@@ -84,8 +84,8 @@ TEST_F(EditorTest, AddingToAnEmptyCatalog) {
   EXPECT_EQ(changes, 1);
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_EQ(dialogs.messages.back().text,
-            QStringLiteral("Płyta \"Koncert\" została dodana do katalogu na pozycji 1"));
-  EXPECT_EQ(dialogs.messages.back().caption, QStringLiteral("Informacja"));
+            QStringLiteral("CD \"Koncert\" has been added to the catalogue at position 1"));
+  EXPECT_EQ(dialogs.messages.back().caption, QStringLiteral("Information"));
   EXPECT_EQ(control<QComboBox>("ComboBox4").count(), 1);
   EXPECT_TRUE(pending().empty());
   EXPECT_TRUE(control<PictureButton>("Image6").isHidden());

@@ -343,7 +343,7 @@ TEST_F(StartupFixture, EveryTextOfTheWindowInBothLanguages) {
       {"Sortujplikinalicie1", false, "Sortuj pliki", "Sort files"},
       {"GroupBox12", false, "Plik archiwum :", "Archive file :"},
       {"Label14", false, "Plik archiwum :", "Archive file :"},
-      {"GroupBox12", true, "Plik z zawartością archiwum płyt", "File that cointains CD archive"},
+      {"GroupBox12", true, "Plik z zawartością archiwum płyt", "File that contains the CD archive"},
       {"BitBtn4", false, "Nowy", "New"},
       {"BitBtn5", false, "Otwórz", "Open"},
       {"BitBtn6", false, "Zapisz jako", "Save As"},
