@@ -68,33 +68,34 @@ MainWindow::MainWindow(StartContext context, QWidget* parent)
   buildTabs();
   buildPages();
   dressWindow();
-  showTexts(1);  // the window is designed in Polish
+  showTexts(Language::Polish);  // the window is designed in Polish
   connectHandlers();
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildTitleBar() {
-  Panel1 = Named(new QWidget(this), "Panel1");
-  Fill(Panel1, QColor(59, 97, 156));
-  Image3 = Named(new QLabel(Panel1), "Image3");
-  Image3->setPixmap(TitleStrip());
-  Image3->setScaledContents(true);
-  Label2 = Named(new QLabel(QStringLiteral("S p i n f o l i o   v 3 . 9 . 2"), Panel1), "Label2");
-  Label2->setAlignment(Qt::AlignCenter);
+  titleBar_ = Named(new QWidget(this), "Panel1");
+  Fill(titleBar_, QColor(59, 97, 156));
+  titleStrip_ = Named(new QLabel(titleBar_), "Image3");
+  titleStrip_->setPixmap(TitleStrip());
+  titleStrip_->setScaledContents(true);
+  title_ =
+      Named(new QLabel(QStringLiteral("S p i n f o l i o   v 3 . 9 . 2"), titleBar_), "Label2");
+  title_->setAlignment(Qt::AlignCenter);
   QFont titleFont(QStringLiteral("Verdana"));
   titleFont.setPixelSize(13);
   titleFont.setBold(true);
   titleFont.setItalic(true);
-  Label2->setFont(titleFont);
-  QPalette palette = Label2->palette();
+  title_->setFont(titleFont);
+  QPalette palette = title_->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
-  Label2->setPalette(palette);
-  Image2 = TitleButton(Panel1, "Image2", 575, "ID_INF2", "ID_INF1");
-  Image48 = TitleButton(Panel1, "Image48", 599, "ID_MIN2", "ID_MIN1");
-  Image1 = TitleButton(Panel1, "Image1", 623, "ID_CLS2", "ID_CLS1");
+  title_->setPalette(palette);
+  aboutButton_ = TitleButton(titleBar_, "Image2", 575, "ID_INF2", "ID_INF1");
+  minimizeButton_ = TitleButton(titleBar_, "Image48", 599, "ID_MIN2", "ID_MIN1");
+  closeButton_ = TitleButton(titleBar_, "Image1", 623, "ID_CLS2", "ID_CLS1");
   // The window is dragged by its title bar; the disc information window keeps beside it.
-  DragBy(this, {Panel1, Image3, Label2}, [this] { browsePage_->placeDiscInfo(); });
+  DragBy(this, {titleBar_, titleStrip_, title_}, [this] { browsePage_->placeDiscInfo(); });
 }
 
 void MainWindow::buildTabs() {
@@ -103,41 +104,24 @@ void MainWindow::buildTabs() {
     tab->caption()->setObjectName(QString::fromLatin1(label));
     return tab;
   };
-  Panel4 = look(true, "Panel4", "Label3");
-  Panel5 = look(false, "Panel5", "Label4");
-  Panel6 = look(true, "Panel6", "Label5");
-  Panel7 = look(false, "Panel7", "Label7");
-  Panel8 = look(true, "Panel8", "Label8");
-  Panel9 = look(false, "Panel9", "Label9");
-  Panel10 = look(true, "Panel10", "Label10");
-  Panel11 = look(false, "Panel11", "Label11");
-  Panel12 = look(true, "Panel12", "Label12");
-  Panel13 = look(false, "Panel13", "Label13");
-  Label3 = Panel4->caption();
-  Label4 = Panel5->caption();
-  Label5 = Panel6->caption();
-  Label7 = Panel7->caption();
-  Label8 = Panel8->caption();
-  Label9 = Panel9->caption();
-  Label10 = Panel10->caption();
-  Label11 = Panel11->caption();
-  Label12 = Panel12->caption();
-  Label13 = Panel13->caption();
+  tabs_ = {{{look(true, "Panel4", "Label3"), look(false, "Panel5", "Label4")},
+            {look(true, "Panel6", "Label5"), look(false, "Panel7", "Label7")},
+            {look(true, "Panel8", "Label8"), look(false, "Panel9", "Label9")},
+            {look(true, "Panel10", "Label10"), look(false, "Panel11", "Label11")},
+            {look(true, "Panel12", "Label12"), look(false, "Panel13", "Label13")}}};
 }
 
 // Shapes the window, lays the tabs out and shows the browse page.
 void MainWindow::dressWindow() {
   // Tabs: each starts where the previous one ends, overlapping it by one pixel.
-  TabLook* const active[] = {Panel4, Panel6, Panel8, Panel10, Panel12};
-  TabLook* const inactive[] = {Panel5, Panel7, Panel9, Panel11, Panel13};
   int left = 0;
   for (int i = 0; i < 5; ++i) {
     if (i > 0) left += kTabWidths[i - 1] - 1;
-    active[i]->setGeometry(left, kTabTop, kTabWidths[i], kTabHeight);
-    inactive[i]->setGeometry(left, kTabTop, kTabWidths[i], kTabHeight);
-    // Behind everything else: the pages, one pixel above the tabs' lower edge, cover that row.
-    active[i]->lower();
-    inactive[i]->lower();
+    for (TabLook* look : {tabs_[i].active, tabs_[i].inactive}) {
+      look->setGeometry(left, kTabTop, kTabWidths[i], kTabHeight);
+      // Behind everything else: the pages, one pixel above the tabs' lower edge, cover that row.
+      look->lower();
+    }
   }
 
   for (QWidget* page : std::initializer_list<QWidget*>{browsePage_, categoriesPage_, searchPage_,
@@ -147,39 +131,39 @@ void MainWindow::dressWindow() {
   }
   setFixedSize(kPageWidth + 2, kPageTop + kPageHeight + 1);
   setMask(MainWindowRegion(size()));
-  Panel1->setGeometry(0, 0, width(), 22);
-  Image3->setGeometry(0, 0, width(), 22);
-  Label2->setGeometry(0, 0, width(), 22);
-  Image1->raise();
-  Image2->raise();
-  Image48->raise();
+  titleBar_->setGeometry(0, 0, width(), 22);
+  titleStrip_->setGeometry(0, 0, width(), 22);
+  title_->setGeometry(0, 0, width(), 22);
+  closeButton_->raise();
+  aboutButton_->raise();
+  minimizeButton_->raise();
 
   browseCarryOver_ = true;
-  for (TabLook* tab : active) tab->hide();
   for (QWidget* page : std::initializer_list<QWidget*>{categoriesPage_, searchPage_,
                                                        managementPage_, optionsPage_}) {
     page->hide();
   }
   browsePage_->show();
-  Panel4->show();
-  Panel5->hide();
-  for (TabLook* tab : {Panel7, Panel9, Panel11, Panel13}) tab->show();
+  // The browse tab shows its active look, the others their inactive one.
+  for (std::size_t i = 0; i < tabs_.size(); ++i) {
+    tabs_[i].active->setVisible(i == 0);
+    tabs_[i].inactive->setVisible(i != 0);
+  }
   currentPage_ = Page::Browse;
 }
 
 bool MainWindow::backgroundsOn() const { return prefs_.backgroundsOn; }
 
 void MainWindow::connectHandlers() {
-  connect(Panel5, &TabLook::clicked, this, &MainWindow::Panel5Click);
-  connect(Panel7, &TabLook::clicked, this, &MainWindow::Panel7Click);
-  connect(Panel9, &TabLook::clicked, this, &MainWindow::Panel9Click);
-  connect(Panel11, &TabLook::clicked, this, &MainWindow::Panel11Click);
-  connect(Panel13, &TabLook::clicked, this, &MainWindow::Panel13Click);
-  connect(Image1, &PictureButton::clicked, this, &MainWindow::Image1Click);
-  connect(Image2, &PictureButton::clicked, this, &MainWindow::Image2Click);
-  connect(Image48, &PictureButton::clicked, this, &MainWindow::Image48Click);
-  connect(optionsPage_, &OptionsPage::languageChosen, this,
-          [this](Language language) { applyLanguage(IndexOf(language)); });
+  // A click on a tab's inactive look shows its page.
+  for (std::size_t i = 0; i < tabs_.size(); ++i) {
+    connect(tabs_[i].inactive, &TabLook::clicked, this,
+            [this, page = static_cast<Page>(i)] { showPage(page); });
+  }
+  connect(closeButton_, &PictureButton::clicked, this, &QWidget::close);
+  connect(aboutButton_, &PictureButton::clicked, this, &MainWindow::showAbout);
+  connect(minimizeButton_, &PictureButton::clicked, this, &QWidget::showMinimized);
+  connect(optionsPage_, &OptionsPage::languageChosen, this, &MainWindow::applyLanguage);
   // Whatever a page changes in the catalog folder, the archive receives as the options say.
   connect(&catalog_, &OpenCatalog::changed, this, [this] { archive_.saveAfterChange(); });
   // A double click on an entry of a content list opens its file information window.

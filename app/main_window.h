@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <string>
 
 #include "acquire/drive_list.h"
@@ -79,26 +80,12 @@ class MainWindow final : public QWidget {
   bool changedSinceSave() const { return archive_.changedSinceSave(); }
 
   // Language.
-  /// Sets every text of the main window in the language of the index (0 English, 1 Polish).
-  void applyLanguage(int languageIndex);
+  /// Speaks the language: every text of the main window and its pages.
+  void applyLanguage(Language language);
 
   // Pages.
   void showPage(Page page);
   Page currentPage() const { return currentPage_; }
-  void Panel5Click();
-  void Panel7Click();
-  void Panel9Click();
-  void Panel11Click();
-  void Panel13Click();
-  void Image1Click();
-  void Image2Click();
-  void Image48Click();
-
-  // The file information window of a content entry.
-
-  // Display options of the content lists.
-  /// The content list of the visible page, as its place in the display flags: browse 0,
-  /// categories 1, search 2, management 3.
 
   const CatalogLocation& location() const { return catalog_.location(); }
   const OpenCatalog& catalog() const { return catalog_; }
@@ -128,7 +115,8 @@ class MainWindow final : public QWidget {
   void buildPages();
   void dressWindow();
   void connectHandlers();
-  void showTexts(int languageIndex);
+  void showTexts(Language language);
+  void showAbout();
 
   // Start-up and shut-down helpers.
   void applyStartupSettings(const StartupSettings& settings, const OptionalLibraries& libraries);
@@ -166,43 +154,21 @@ class MainWindow final : public QWidget {
   CategoryEditor* categoryEditor_;  // Panel20, the category view of the management page
   ContentListMenu* contentMenu_;    // PopupMenu2, of the four content lists
 
- public:
-  // Controls, named as the program names them (also their objectName). Qt's parent-child
-  // ownership owns them all.
+  // The title bar (Panel1 with Image3 and Label2) and its buttons.
+  QWidget* titleBar_;
+  QLabel* titleStrip_;
+  QLabel* title_;
+  PictureButton* aboutButton_;     // Image2
+  PictureButton* minimizeButton_;  // Image48
+  PictureButton* closeButton_;     // Image1
 
-  // Title bar.
-  QWidget* Panel1;
-  QLabel* Image3;
-  QLabel* Label2;
-  PictureButton* Image1;   // close
-  PictureButton* Image2;   // about
-  PictureButton* Image48;  // minimize
-
-  // Tabs: the active and the inactive look of each, with their captions.
-  TabLook* Panel4;
-  TabLook* Panel5;
-  TabLook* Panel6;
-  TabLook* Panel7;
-  TabLook* Panel8;
-  TabLook* Panel9;
-  TabLook* Panel10;
-  TabLook* Panel11;
-  TabLook* Panel12;
-  TabLook* Panel13;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label7;
-  QLabel* Label8;
-  QLabel* Label9;
-  QLabel* Label10;
-  QLabel* Label11;
-  QLabel* Label12;
-  QLabel* Label13;
-
-  // Pages and their backgrounds.
-
-  // Context menus and their items.
+  // The tabs, in page order: the active look (Panel4, 6, 8, 10, 12) and the inactive one
+  // (Panel5, 7, 9, 11, 13), each with its caption.
+  struct Tab {
+    TabLook* active;
+    TabLook* inactive;
+  };
+  std::array<Tab, 5> tabs_;
 };
 
 }  // namespace spinfolio

@@ -23,11 +23,12 @@ void MainWindow::showPage(Page page) {
     TabLook* inactive;
     QWidget* panel;
   };
-  const PageParts pages[] = {{Page::Browse, Panel4, Panel5, browsePage_},
-                             {Page::Categories, Panel6, Panel7, categoriesPage_},
-                             {Page::Search, Panel8, Panel9, searchPage_},
-                             {Page::Management, Panel10, Panel11, managementPage_},
-                             {Page::Options, Panel12, Panel13, optionsPage_}};
+  const PageParts pages[] = {
+      {Page::Browse, tabs_[0].active, tabs_[0].inactive, browsePage_},
+      {Page::Categories, tabs_[1].active, tabs_[1].inactive, categoriesPage_},
+      {Page::Search, tabs_[2].active, tabs_[2].inactive, searchPage_},
+      {Page::Management, tabs_[3].active, tabs_[3].inactive, managementPage_},
+      {Page::Options, tabs_[4].active, tabs_[4].inactive, optionsPage_}};
   for (const PageParts& parts : pages) {
     const bool chosen = parts.page == page;
     parts.active->setVisible(chosen);
@@ -61,19 +62,9 @@ void MainWindow::showPage(Page page) {
   if (page == Page::Options) optionsPage_->showDrives();
 }
 
-void MainWindow::Panel5Click() { showPage(Page::Browse); }
-void MainWindow::Panel7Click() { showPage(Page::Categories); }
-void MainWindow::Panel9Click() { showPage(Page::Search); }
-void MainWindow::Panel11Click() { showPage(Page::Management); }
-void MainWindow::Panel13Click() { showPage(Page::Options); }
-
-void MainWindow::Image1Click() { close(); }
-
-void MainWindow::Image2Click() {
+void MainWindow::showAbout() {
   AboutBox about(prefs_.language, this);
   about.exec();
 }
-
-void MainWindow::Image48Click() { showMinimized(); }
 
 }  // namespace spinfolio

@@ -46,7 +46,7 @@ class StartingScope {
 
 MainWindow::StartResult MainWindow::start() {
   StartingScope starting(starting_);
-  titleBase_ = Label2->text();
+  titleBase_ = title_->text();
 
   // The lock lies in the settings folder, which every login of the same user sees.
   prefs_.settingsFolder = PrepareSettingsFolder(UserConfigFolder(), context_.programFolder);
@@ -120,7 +120,7 @@ void MainWindow::applyStartupSettings(const StartupSettings& settings,
     const QRect area = screen->geometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
-  applyLanguage(settings.languageIndex);
+  applyLanguage(LanguageOf(settings.languageIndex));
 }
 
 void MainWindow::openChosenArchive(IniFile& ini) {
@@ -176,7 +176,7 @@ void MainWindow::storeArchivePath(IniFile& ini) {
 }
 
 void MainWindow::showTitle() {
-  Label2->setText(titleBase_ + QStringLiteral("    [") +
+  title_->setText(titleBase_ + QStringLiteral("    [") +
                   NativeText(FileNamePart(catalog_.location().ArchivePath)) + QLatin1Char(']'));
 }
 

@@ -17,17 +17,17 @@
 #include "shell/content_list_menu.h"
 #include "shell/picture_button.h"
 #include "shell/string_table.h"
+#include "shell/tab_look.h"
 
 namespace spinfolio {
 
-void MainWindow::applyLanguage(int languageIndex) {
-  if (languageIndex != 0 && languageIndex != 1) return;
-  prefs_.language = LanguageOf(languageIndex);
-  showTexts(languageIndex);
+void MainWindow::applyLanguage(Language language) {
+  prefs_.language = language;
+  showTexts(language);
 }
 
-void MainWindow::showTexts(int languageIndex) {
-  const auto text = [languageIndex](int polishId) { return LocalText(polishId, languageIndex); };
+void MainWindow::showTexts(Language language) {
+  const auto text = [language](int polishId) { return LocalText(polishId, language); };
   const auto caption = [&text](std::initializer_list<QWidget*> controls, int polishId) {
     for (QWidget* control : controls) {
       if (auto* group = qobject_cast<QGroupBox*>(control)) group->setTitle(text(polishId));
@@ -39,21 +39,20 @@ void MainWindow::showTexts(int languageIndex) {
     control->setToolTip(text(polishId));
   };
 
-  caption({Label3, Label4}, 101);
-  caption({Label5, Label7}, 102);
-  caption({Label8, Label9}, 103);
-  caption({Label10, Label11}, 104);
-  caption({Label12, Label13}, 105);
-  hint(Image2, 175);
-  hint(Image48, 176);
-  hint(Image1, 177);
-  browsePage_->showTexts(LanguageOf(languageIndex));
-  categoriesPage_->showTexts(LanguageOf(languageIndex));
-  searchPage_->showTexts(LanguageOf(languageIndex));
-  managementPage_->showTexts(LanguageOf(languageIndex));
-  optionsPage_->showTexts(LanguageOf(languageIndex));
-  categoryEditor_->showTexts(LanguageOf(languageIndex));
-  contentMenu_->showTexts(LanguageOf(languageIndex));
+  // Both looks of a tab carry its caption.
+  for (std::size_t i = 0; i < tabs_.size(); ++i) {
+    caption({tabs_[i].active->caption(), tabs_[i].inactive->caption()}, 101 + static_cast<int>(i));
+  }
+  hint(aboutButton_, 175);
+  hint(minimizeButton_, 176);
+  hint(closeButton_, 177);
+  browsePage_->showTexts(language);
+  categoriesPage_->showTexts(language);
+  searchPage_->showTexts(language);
+  managementPage_->showTexts(language);
+  optionsPage_->showTexts(language);
+  categoryEditor_->showTexts(language);
+  contentMenu_->showTexts(language);
 }
 
 }  // namespace spinfolio

@@ -54,8 +54,8 @@ class DiscInfo : public StartupFixture {
   // A main window started on a catalog with these disc lines (one content file each) and the
   // further catalog files, in the language of the index.
   std::unique_ptr<MainWindow> start(const std::vector<std::string>& discs,
-                                std::vector<std::pair<std::string, std::string>> files = {},
-                                int languageIndex = 1) {
+                                    std::vector<std::pair<std::string, std::string>> files = {},
+                                    int languageIndex = 1) {
     writeIni("[Opcje]\r\nJezyk=" + std::to_string(languageIndex) + "\r\n");
     std::string list;
     for (std::size_t i = 0; i < discs.size(); ++i) {
@@ -341,10 +341,10 @@ TEST_F(DiscInfo, FollowsTheMainWindowWhenItIsDragged) {
   // Drag by the title bar: press at (10, 10), move the pointer 30 right and 20 down.
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(110, 60), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(form->Panel1, &press);
+  QCoreApplication::sendEvent(Find<QWidget>(*form, "Panel1"), &press);
   QMouseEvent move(QEvent::MouseMove, QPointF(40, 30), QPointF(140, 80), Qt::NoButton,
                    Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(form->Panel1, &move);
+  QCoreApplication::sendEvent(Find<QWidget>(*form, "Panel1"), &move);
   EXPECT_EQ(form->pos(), QPoint(130, 70));
   EXPECT_EQ(discInfo(*form)->pos(), QPoint(130 + 644 + 2, 70));
   form->close();

@@ -38,19 +38,20 @@ TEST_F(StartupFixture, WindowIsShapedLikeItsTitleStripOverItsBody) {
        {QPoint(0, 0), QPoint(643, 0), QPoint(0, 433), QPoint(643, 433), QPoint(0, 23)}) {
     EXPECT_FALSE(mask.contains(outside)) << outside.x() << "," << outside.y();
   }
-  EXPECT_EQ(form->Panel1->geometry(), QRect(0, 0, 644, 22));
-  EXPECT_EQ(form->Image2->geometry(), QRect(575, 3, 16, 16));
-  EXPECT_EQ(form->Image48->geometry(), QRect(599, 3, 16, 16));
-  EXPECT_EQ(form->Image1->geometry(), QRect(623, 3, 16, 16));
+  EXPECT_EQ(Find<QWidget>(*form, "Panel1")->geometry(), QRect(0, 0, 644, 22));
+  EXPECT_EQ(Find<PictureButton>(*form, "Image2")->geometry(), QRect(575, 3, 16, 16));
+  EXPECT_EQ(Find<PictureButton>(*form, "Image48")->geometry(), QRect(599, 3, 16, 16));
+  EXPECT_EQ(Find<PictureButton>(*form, "Image1")->geometry(), QRect(623, 3, 16, 16));
 }
 
 TEST_F(StartupFixture, TabsAndPagesLieWhereTheyShould) {
   auto form = makeForm();
-  const std::pair<TabLook*, TabLook*> tabs[] = {{form->Panel4, form->Panel5},
-                                                {form->Panel6, form->Panel7},
-                                                {form->Panel8, form->Panel9},
-                                                {form->Panel10, form->Panel11},
-                                                {form->Panel12, form->Panel13}};
+  const std::pair<TabLook*, TabLook*> tabs[] = {
+      {Find<TabLook>(*form, "Panel4"), Find<TabLook>(*form, "Panel5")},
+      {Find<TabLook>(*form, "Panel6"), Find<TabLook>(*form, "Panel7")},
+      {Find<TabLook>(*form, "Panel8"), Find<TabLook>(*form, "Panel9")},
+      {Find<TabLook>(*form, "Panel10"), Find<TabLook>(*form, "Panel11")},
+      {Find<TabLook>(*form, "Panel12"), Find<TabLook>(*form, "Panel13")}};
   const QRect expected[] = {{0, 23, 110, 22},
                             {109, 23, 110, 22},
                             {218, 23, 130, 22},
@@ -82,14 +83,19 @@ TEST_F(StartupFixture, ShowPageShowsExactlyOnePageAndItsActiveLook) {
     TabLook* inactive;
     QWidget* panel;
   };
-  const Parts pages[] = {{Page::Browse, form->Panel4, form->Panel5, Find(*form, "Panel14")},
-                         {Page::Categories, form->Panel6, form->Panel7, Find(*form, "Panel15")},
-                         {Page::Search, form->Panel8, form->Panel9, Find(*form, "Panel16")},
-                         {Page::Management, form->Panel10, form->Panel11, Find(*form, "Panel17")},
-                         {Page::Options, form->Panel12, form->Panel13, Find(*form, "Panel18")}};
+  const Parts pages[] = {{Page::Browse, Find<TabLook>(*form, "Panel4"),
+                          Find<TabLook>(*form, "Panel5"), Find(*form, "Panel14")},
+                         {Page::Categories, Find<TabLook>(*form, "Panel6"),
+                          Find<TabLook>(*form, "Panel7"), Find(*form, "Panel15")},
+                         {Page::Search, Find<TabLook>(*form, "Panel8"),
+                          Find<TabLook>(*form, "Panel9"), Find(*form, "Panel16")},
+                         {Page::Management, Find<TabLook>(*form, "Panel10"),
+                          Find<TabLook>(*form, "Panel11"), Find(*form, "Panel17")},
+                         {Page::Options, Find<TabLook>(*form, "Panel12"),
+                          Find<TabLook>(*form, "Panel13"), Find(*form, "Panel18")}};
   // At start the browse page shows.
   EXPECT_TRUE(Find(*form, "Panel14")->isVisible());
-  EXPECT_TRUE(form->Panel4->isVisible());
+  EXPECT_TRUE(Find<TabLook>(*form, "Panel4")->isVisible());
   for (const Parts& shown : pages) {
     form->showPage(shown.page);
     for (const Parts& parts : pages) {
@@ -352,14 +358,14 @@ TEST_F(StartupFixture, EveryTextOfTheWindowInBothLanguages) {
       {"BitBtn10", false, "Powiąż pliki *.sfa z programem", "Associate *.sfa files with program"},
   };
   auto form = makeForm();
-  for (const int language : {0, 1, 0}) {
+  for (const Language language : {Language::English, Language::Polish, Language::English}) {
     form->applyLanguage(language);
     for (const TextCase& c : cases) {
       const QObject* control = form->findChild<QObject*>(QString::fromLatin1(c.control));
       ASSERT_NE(control, nullptr) << c.control;
       const QString shown =
           c.hint ? qobject_cast<const QWidget*>(control)->toolTip() : Shown(control);
-      EXPECT_EQ(shown.toStdString(), language == 1 ? c.polish : c.english)
+      EXPECT_EQ(shown.toStdString(), language == Language::Polish ? c.polish : c.english)
           << c.control << (c.hint ? " (hint)" : "");
     }
   }
@@ -373,7 +379,7 @@ TEST_F(StartupFixture, EveryTextOfTheWindowInBothLanguages) {
   EXPECT_EQ(options->archiveOpenFilter(),
             QStringLiteral("Program archive (*.sfa)|*.sfa|Older program archive "
                            "(*.sfz,data1.z,data2.z)|*.sfz;data1.z;data2.z"));
-  form->applyLanguage(1);
+  form->applyLanguage(Language::Polish);
   EXPECT_EQ(options->archiveSaveFilter(), QStringLiteral("Archiwa programu (*.sfa)|*.sfa"));
   // Not switched: the language group and the drive kinds menu.
   EXPECT_EQ(Find<QGroupBox>(*form, "GroupBox14")->title(), QStringLiteral("Język / Language : "));
@@ -394,7 +400,7 @@ TEST_F(StartupFixture, SwitchingLanguageKeepsTheChosenItemsAndIsStored) {
   EXPECT_EQ(compression.currentIndex(), 2);
   EXPECT_EQ(compression.currentText(), QStringLiteral("Fast"));
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox7")->currentIndex(), 1);
-  EXPECT_EQ(form->Label3->text(), QStringLiteral("Browse"));
+  EXPECT_EQ(Find<QLabel>(*form, "Label3")->text(), QStringLiteral("Browse"));
   EXPECT_NE(ReadFile(iniPath()).find("Jezyk=0\r\n"), std::string::npos);
 
   // What is shown afterwards speaks English: the library's window and boxes, the about box.

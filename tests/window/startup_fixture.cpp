@@ -39,7 +39,7 @@ std::unique_ptr<MainWindow> StartupFixture::makeForm(QStringList arguments) {
 }
 
 std::unique_ptr<MainWindow> StartupFixture::makeFormWith(ScriptedDialogs& formDialogs,
-                                                     QStringList arguments) {
+                                                         QStringList arguments) {
   StartContext context;
   context.programFolder = env.programFolder();
   context.arguments = std::move(arguments);

@@ -36,7 +36,7 @@ TEST_F(StartupFixture, FirstRunMakesSettingsFolderAndOpensNewCatalogThere) {
   EXPECT_EQ(form->catalog().categoryCount(), 0);
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->count(), 0);
   EXPECT_EQ(Find<QLineEdit>(*form, "Edit2")->text().toStdString(), archive);
-  EXPECT_EQ(form->Label2->text().toStdString(),
+  EXPECT_EQ(Find<QLabel>(*form, "Label2")->text().toStdString(),
             "S p i n f o l i o   v 3 . 9 . 2    [spinfolio.sfa]");
   EXPECT_EQ(ReadFile(iniPath()), "[Sciezki]\r\nArchiwa=" + archive + "\r\n");
   EXPECT_EQ(
