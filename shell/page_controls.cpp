@@ -35,12 +35,6 @@ void Colour(QWidget* list, const QColor& background, const QColor& text, const c
 
 }  // namespace
 
-QWidget* MakePage(QWidget* parent, const char* name, const char* background) {
-  auto* page = new QWidget(parent);
-  DressAsPage(*page, name, background);
-  return page;
-}
-
 QLabel* DressAsPage(QWidget& page, const char* name, const char* background) {
   page.setObjectName(QString::fromLatin1(name));
   page.setAutoFillBackground(true);

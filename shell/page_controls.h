@@ -20,8 +20,6 @@ class PictureButton;
 // Builders of the controls the pages of the main window are made of, each named as the program
 // knows it (its objectName) and placed at its designed geometry.
 
-/// A page: the page colour, and its background picture (hidden until backgrounds are on).
-QWidget* MakePage(QWidget* parent, const char* name, const char* background);
 /// Gives a page widget its name, the page colour and its background picture label, which it
 /// returns.
 QLabel* DressAsPage(QWidget& page, const char* name, const char* background);

@@ -13,7 +13,8 @@ namespace spinfolio::test {
 void Click(QWidget* control, QPoint at) {
   ASSERT_NE(control, nullptr);
   if (at.isNull() && (qobject_cast<QRadioButton*>(control) || qobject_cast<QCheckBox*>(control))) {
-    at = QPoint(6, control->height() / 2);
+    ClickIndicator(*static_cast<QAbstractButton*>(control));
+    return;
   }
   QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
 }
