@@ -13,11 +13,7 @@
 namespace spinfolio {
 
 void OptionsPage::showTexts(Language language) {
-  const bool polish = language == Language::Polish;
   const auto text = [language](int polishId) { return LocalText(polishId, language); };
-  const auto pair = [polish](const char* polishText, const char* englishText) {
-    return QString::fromUtf8(polish ? polishText : englishText);
-  };
   // A group's caption and the label that stands for it over a background picture.
   const auto group = [&text](QGroupBox* box, QLabel* twin, int polishId) {
     box->setTitle(text(polishId));
@@ -52,28 +48,17 @@ void OptionsPage::showTexts(Language language) {
   reduceFonts_->setToolTip(text(330));
   items(ejectChoice_, {333, 334, 335});
 
-  archiveGroup_->setTitle(pair("Plik archiwum :", "Archive file :"));
+  archiveGroup_->setTitle(text(kArchiveFileCaption));
   archiveCaption_->setText(archiveGroup_->title());
-  archiveGroup_->setToolTip(
-      pair("Plik z zawartością archiwum płyt", "File that contains the CD archive"));
-  newArchive_->setText(pair("Nowy", "New"));
-  openArchive_->setText(pair("Otwórz", "Open"));
-  saveArchiveAs_->setText(pair("Zapisz jako", "Save As"));
-  photosInside_->setText(
-      pair("Zapisuj zdjęcia CD wewnątrz archiwum programu", "Save CD photos in archive file"));
-  photosInside_->setToolTip(pair(
-      "Włączona opcja powoduje zapisywanie zdjęć dołączonych do płyt w pliku atchiwum "
-      "programu\nWyłaczona opcja powoduje zapisywanie zdjęć w katalogu zdjęć aktualnego archiwum",
-      "When enabled CD photos will be saved in archive file\nWhen disabled CD photos will be "
-      "saved in current archive photo directory"));
-  associateArchives_->setText(
-      pair("Powiąż pliki *.sfa z programem", "Associate *.sfa files with program"));
-  archiveSaveFilter_ = pair("Archiwa programu (*.sfa)|*.sfa", "Program archive (*.sfa)|*.sfa");
-  archiveOpenFilter_ = pair(
-      "Archiwa programu (*.sfa)|*.sfa|Starsze pliki archiwum (*.sfz,data1.z,data2.z)|"
-      "*.sfz;data1.z;data2.z",
-      "Program archive (*.sfa)|*.sfa|Older program archive (*.sfz,data1.z,data2.z)|"
-      "*.sfz;data1.z;data2.z");
+  archiveGroup_->setToolTip(text(kArchiveFileHint));
+  newArchive_->setText(text(kNewArchive));
+  openArchive_->setText(text(kOpenArchive));
+  saveArchiveAs_->setText(text(kSaveArchiveAs));
+  photosInside_->setText(text(kPhotosInside));
+  photosInside_->setToolTip(text(kPhotosInsideHint));
+  associateArchives_->setText(text(kAssociateArchives));
+  archiveSaveFilter_ = text(kArchiveSaveFilter);
+  archiveOpenFilter_ = text(kArchiveOpenFilter);
 }
 
 }  // namespace spinfolio

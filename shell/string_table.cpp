@@ -5,7 +5,7 @@
 namespace spinfolio {
 namespace {
 
-// Every numbered text of the program: Polish under 101 to 339, English under the same number + 100.
+// Every numbered text of the program: Polish under 101 to 349, English under the same number + 100.
 // English dialog texts (278 to 298, 416 to 425) have no Polish entry: the dialogs keep their own.
 const QHash<int, QString>& Table() {
   static const QHash<int, QString> table = {
@@ -197,6 +197,19 @@ const QHash<int, QString>& Table() {
       {335, QStringLiteral("Wysuwaj płytkę po dodaniu do albumu")},
       {336, QStringLiteral("Dodaj plik")},
       {339, QStringLiteral("Sortuj pliki")},
+      {340, QStringLiteral("Plik archiwum :")},
+      {341, QStringLiteral("Plik z zawartością archiwum płyt")},
+      {342, QStringLiteral("Nowy")},
+      {343, QStringLiteral("Otwórz")},
+      {344, QStringLiteral("Zapisz jako")},
+      {345, QStringLiteral("Zapisuj zdjęcia CD wewnątrz archiwum programu")},
+      {346, QStringLiteral("Włączona opcja powoduje zapisywanie zdjęć dołączonych do płyt w pliku "
+                           "atchiwum programu\nWyłaczona opcja powoduje zapisywanie zdjęć w "
+                           "katalogu zdjęć aktualnego archiwum")},
+      {347, QStringLiteral("Powiąż pliki *.sfa z programem")},
+      {348, QStringLiteral("Archiwa programu (*.sfa)|*.sfa")},
+      {349, QStringLiteral("Archiwa programu (*.sfa)|*.sfa|Starsze pliki archiwum "
+                           "(*.sfz,data1.z,data2.z)|*.sfz;data1.z;data2.z")},
       {400, QStringLiteral("Error")},
       {401, QStringLiteral("Information")},
       {402, QStringLiteral("No search method selected")},
@@ -236,6 +249,18 @@ const QHash<int, QString>& Table() {
       {435, QStringLiteral("Eject CD after adding CD to catalog")},
       {436, QStringLiteral("Add file")},
       {439, QStringLiteral("Sort files")},
+      {440, QStringLiteral("Archive file :")},
+      {441, QStringLiteral("File that contains the CD archive")},
+      {442, QStringLiteral("New")},
+      {443, QStringLiteral("Open")},
+      {444, QStringLiteral("Save As")},
+      {445, QStringLiteral("Save CD photos in archive file")},
+      {446, QStringLiteral("When enabled CD photos will be saved in archive file\nWhen disabled CD "
+                           "photos will be saved in current archive photo directory")},
+      {447, QStringLiteral("Associate *.sfa files with program")},
+      {448, QStringLiteral("Program archive (*.sfa)|*.sfa")},
+      {449, QStringLiteral("Program archive (*.sfa)|*.sfa|Older program archive "
+                           "(*.sfz,data1.z,data2.z)|*.sfz;data1.z;data2.z")},
   };
   return table;
 }

@@ -91,7 +91,7 @@ TEST(StringTableTest, CaptionConstantsNameTheCaptions) {
 }
 
 TEST(StringTableTest, UnknownNumbersGiveEmptyText) {
-  for (const int id : {0, 100, 112, 123, 200, 312, 337, 440, -1}) {
+  for (const int id : {0, 100, 112, 123, 200, 312, 337, 450, 540, -1}) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(Text(id).isEmpty());
   }
@@ -127,11 +127,11 @@ TEST(StringTableTest, EveryPolishTextHasADifferentEnglishOne) {
 
 TEST(StringTableTest, HoldsEveryNumberedText) {
   int count = 0;
-  for (int id = 101; id <= 439; ++id) {
+  for (int id = 101; id <= 449; ++id) {
     if (!Text(id).isEmpty()) ++count;
   }
-  // 91 Polish and English pairs and 31 English dialog texts.
-  EXPECT_EQ(count, 213);
+  // 101 Polish and English pairs and 31 English dialog texts.
+  EXPECT_EQ(count, 233);
 }
 
 }  // namespace
