@@ -18,14 +18,18 @@ cp "$program" "$work/program/spinfolio"
 cp "$packhold" "$work/program/libpackhold.so"
 unset QT_QPA_PLATFORM
 
+display=$((100 + RANDOM % 400))
 for signal in TERM INT HUP; do
   root="$work/$signal"
+  # Each run takes a display number of its own, at or above one the previous run did not use:
+  # a server that is still going away keeps its number busy for a moment after its run ends.
+  display=$((display + 5))
   mkdir -p "$root/home" "$root/run" "$root/tmp"
   export HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" XDG_RUNTIME_DIR="$root/run"
   export TMPDIR="$root/tmp" SPINFOLIO_FAKE_LOG="$root/calls.log"
 
   status=0
-  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  xvfb-run -n "$display" -a -s "-screen 0 1024x768x24" bash -c '
     "$1" &
     pid=$!
     for _ in $(seq 150); do
