@@ -149,7 +149,6 @@ void MainWindow::dressWindow() {
     tabs_[i].active->setVisible(i == 0);
     tabs_[i].inactive->setVisible(i != 0);
   }
-  currentPage_ = Page::Browse;
 }
 
 bool MainWindow::backgroundsOn() const { return prefs_.backgroundsOn; }

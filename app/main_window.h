@@ -85,7 +85,6 @@ class MainWindow final : public QWidget {
 
   // Pages.
   void showPage(Page page);
-  Page currentPage() const { return currentPage_; }
 
   const CatalogLocation& location() const { return catalog_.location(); }
   const OpenCatalog& catalog() const { return catalog_; }
@@ -138,7 +137,6 @@ class MainWindow final : public QWidget {
   Preferences prefs_;
   ArchiveSession archive_;  // the catalog folder of this run and its archive
   QString titleBase_;
-  Page currentPage_ = Page::Browse;
   bool browseCarryOver_ = true;
 
   bool starting_ = false;        // start-up runs; a close waits for its end

@@ -35,7 +35,6 @@ void MainWindow::showPage(Page page) {
     parts.inactive->setVisible(!chosen);
     parts.panel->setVisible(chosen);
   }
-  currentPage_ = page;
 
   if (page == Page::Browse) {
     browsePage_->pageShown();
