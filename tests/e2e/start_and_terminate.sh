@@ -29,7 +29,13 @@ for signal in TERM INT HUP; do
   export TMPDIR="$root/tmp" SPINFOLIO_FAKE_LOG="$root/calls.log"
 
   status=0
-  xvfb-run -n "$display" -a -s "-screen 0 1024x768x24" bash -c '
+  xvfb-run -e "$root/xvfb.log" -n "$display" -a -s "-screen 0 1024x768x24 -noreset" bash -c '
+    # On a loaded machine the server can be slow to take connections after it says it is ready;
+    # -noreset keeps it from resetting, and refusing connections again, when this probe leaves.
+    for _ in $(seq 100); do
+      xwininfo -root >/dev/null 2>&1 && break
+      sleep 0.1
+    done
     "$1" &
     pid=$!
     for _ in $(seq 150); do
@@ -46,7 +52,7 @@ for signal in TERM INT HUP; do
     wait "$pid"
   ' _ "$work/program/spinfolio" "$signal" || status=$?
 
-  [ "$status" -eq 0 ] || { echo "SIG$signal: exit code $status"; exit 1; }
+  [ "$status" -eq 0 ] || { echo "SIG$signal: exit code $status"; cat "$root/xvfb.log"; exit 1; }
   grep -q "^Drives=0,0,0,0,0" "$HOME/.config/Spinfolio/spinfolio.ini" ||
     { echo "SIG$signal: exit settings not written"; exit 1; }
   grep -q "^_SaveArch|1|" "$root/calls.log" || { echo "SIG$signal: catalog not packed"; exit 1; }
