@@ -133,19 +133,20 @@ void DiscDataEditor::build() {
   borrowerField_->setGeometry(108, 29, 188, 24);
   borrowerField_->setEnabled(false);
 
-  typeGroup_ = Named(new QGroupBox(QStringLiteral("Typ płyty : "), surface), "GroupBox4");
+  typeGroup_ =
+      Named(new QGroupBox(LocalText(TextId::DiscTypeCaption, language_), surface), "GroupBox4");
   typeGroup_->setGeometry(316, 302, 247, 54);
   typeList_ = Named(new QComboBox(typeGroup_), "ComboBox1");
   typeList_->setGeometry(10, 22, 227, 24);
   typeList_->setIconSize(QSize(16, 16));
   typeList_->setItemDelegate(new TypeItemDelegate(typeList_));
-  const QString types[5] = {QStringLiteral("Nie ustawione"), QStringLiteral("Filmy"),
-                            QStringLiteral("Zdjęcia"), QStringLiteral("Programy"),
-                            QStringLiteral("Muzyka")};
-  for (int i = 0; i < 5; ++i) typeList_->addItem(QIcon(IconStripIcon(kTypeIcons[i])), types[i]);
+  for (int i = 0; i < 5; ++i) {
+    const auto type = static_cast<TextId>(static_cast<int>(TextId::DiscTypeNone) + i);
+    typeList_->addItem(QIcon(IconStripIcon(kTypeIcons[i])), LocalText(type, language_));
+  }
   typeList_->setCurrentIndex(0);
 
-  confirmButton_ = Named(new QPushButton(QStringLiteral("Dodaj"), surface), "BitBtn1");
+  confirmButton_ = Named(new QPushButton(surface), "BitBtn1");
   confirmButton_->setGeometry(316, 360, 120, 24);
   cancelButton_ = Named(new QPushButton(QStringLiteral("Anuluj"), surface), "BitBtn2");
   cancelButton_->setGeometry(443, 360, 120, 24);
@@ -172,29 +173,20 @@ void DiscDataEditor::build() {
 void DiscDataEditor::showStartingData() {
   photoSource_.clear();
   if (language_ == Language::English) {
-    nameGroup_->setTitle(Text(285));
-    photoGroup_->setTitle(Text(286));
-    photoBox_->setToolTip(Text(287));
-    choosePhotoButton_->setText(Text(288));
-    removePhotoButton_->setText(Text(289));
-    descriptionGroup_->setTitle(Text(290));
-    clearDescriptionButton_->setText(Text(291));
-    lentBox_->setText(Text(292));
-    borrowerLabel_->setText(Text(293));
-    cancelButton_->setText(Text(294));
-    typeGroup_->setTitle(QStringLiteral("CD type : "));
-    const QString types[5] = {QStringLiteral("Not specified"), QStringLiteral("Movies"),
-                              QStringLiteral("Photos"), QStringLiteral("Applications"),
-                              QStringLiteral("Music")};
-    for (int i = 0; i < 5; ++i) typeList_->setItemText(i, types[i]);
+    nameGroup_->setTitle(Text(TextId::EnglishDiscName));
+    photoGroup_->setTitle(Text(TextId::EnglishPhoto));
+    photoBox_->setToolTip(Text(TextId::EnglishEditorPhotoHint));
+    choosePhotoButton_->setText(Text(TextId::EnglishChoosePhoto));
+    removePhotoButton_->setText(Text(TextId::EnglishRemovePhoto));
+    descriptionGroup_->setTitle(Text(TextId::EnglishDescription));
+    clearDescriptionButton_->setText(Text(TextId::EnglishClearDescription));
+    lentBox_->setText(Text(TextId::EnglishLent));
+    borrowerLabel_->setText(Text(TextId::EnglishBorrower));
+    cancelButton_->setText(Text(TextId::EnglishCancel));
   }
-  if (mode_ == Mode::Add) {
-    confirmButton_->setText(language_ == Language::English ? QStringLiteral("Add CD")
-                                                           : QStringLiteral("Dodaj"));
-    return;
-  }
-  confirmButton_->setText(language_ == Language::English ? QStringLiteral("Apply")
-                                                         : QStringLiteral("Zmień"));
+  confirmButton_->setText(
+      LocalText(mode_ == Mode::Add ? TextId::AddDiscButton : TextId::ApplyDiscChange, language_));
+  if (mode_ == Mode::Add) return;
   const CodePage& codePage = CodePage::System();
   nameField_->setText(codePage.decode(DiscName(filed_.entry)));
   if (IsLent(filed_.entry)) {

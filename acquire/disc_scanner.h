@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -9,7 +8,6 @@
 #include <vector>
 
 #include "catalog/settings.h"
-#include "common/language.h"
 #include "common/text_file.h"
 
 namespace spinfolio {
@@ -57,11 +55,6 @@ struct ScanReport {
 /// descriptors.
 ScanReport ReadDiscTree(const std::string& folder, const DiscScan& scan, const CodePage& codePage,
                         Lines& entries);
-
-/// The paragraphs the read command adds to its message for a report, in the window's language
-/// (0 English, else Polish), each starting with an empty line; empty when there is nothing to
-/// tell. Up to ten unreadable folders are named.
-QString ScanReportText(const ScanReport& report, Language language, const CodePage& codePage);
 
 /// The folder to read for a drive root: an existing folder is itself; a device path is its
 /// current mount point in the mounts table. nullopt when there is no volume.

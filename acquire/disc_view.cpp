@@ -106,17 +106,17 @@ void DiscView::connectHandlers() {
 }
 
 void DiscView::showTexts(Language language) {
-  const auto text = [language](int polishId) { return LocalText(polishId, language); };
-  addMode_->setText(text(119));
-  readCommand_->setToolTip(text(120));
-  fileCommand_->setToolTip(text(121));
-  clearCommand_->setToolTip(text(122));
-  changeMode_->setText(text(124));
-  discChooserLabel_->setText(text(125));
-  changeCommand_->setToolTip(text(126));
-  rereadCommand_->setToolTip(text(127));
-  reorderCommand_->setToolTip(text(128));
-  removeCommand_->setToolTip(text(129));
+  const auto text = [language](TextId id) { return LocalText(id, language); };
+  addMode_->setText(text(TextId::AddMode));
+  readCommand_->setToolTip(text(TextId::ReadDiscHint));
+  fileCommand_->setToolTip(text(TextId::FileDiscHint));
+  clearCommand_->setToolTip(text(TextId::ClearNewDiscHint));
+  changeMode_->setText(text(TextId::ChangeMode));
+  discChooserLabel_->setText(text(TextId::ChooseDisc));
+  changeCommand_->setToolTip(text(TextId::ChangeDiscHint));
+  rereadCommand_->setToolTip(text(TextId::RereadDiscHint));
+  reorderCommand_->setToolTip(text(TextId::ReorderDiscsHint));
+  removeCommand_->setToolTip(text(TextId::RemoveDiscHint));
 }
 
 void DiscView::chooseDisc(int disc) { discChooser_->setCurrentIndex(disc); }

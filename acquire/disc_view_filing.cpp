@@ -48,14 +48,11 @@ void DiscView::fileReadDisc() {
     pendingContent_->clear();
     editor.hide();
     catalog_.noteChanged();
-    const bool english = prefs_.language == Language::English;
     const QString added =
-        english ? QStringLiteral("CD \"%1\" has been added to the catalogue at position %2")
-                : QStringLiteral("Płyta \"%1\" została dodana do katalogu na pozycji %2");
-    dialogs_.showMessage(&editor,
-                         {added.arg(CodePage::System().decode(disc.name)).arg(catalog_.discCount()),
-                          LocalText(kCaptionInformation, prefs_.language), MessageIcon::Information,
-                          MessageButtons::Ok});
+        LocalText(TextId::DiscAdded, prefs_.language)
+            .arg(CodePage::System().decode(disc.name), QString::number(catalog_.discCount()));
+    dialogs_.showMessage(&editor, {added, LocalText(TextId::CaptionInformation, prefs_.language),
+                                   MessageIcon::Information, MessageButtons::Ok});
     if (prefs_.ejectItem == kEjectAfterFiling) DriveTray(true, prefs_.driveRoot);
     raiseWindow();
     return true;

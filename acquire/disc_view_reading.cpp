@@ -6,6 +6,7 @@
 #include "acquire/disc_scanner.h"
 #include "acquire/disc_view.h"
 #include "acquire/drive_tray.h"
+#include "acquire/reading_messages.h"
 #include "catalog/line_list_model.h"
 #include "platform/code_page.h"
 #include "platform/dialogs.h"
@@ -31,18 +32,6 @@ class ReadScope {
   BusyCursor busy_;
 };
 
-QString NothingReadText(Language language) {
-  return language == Language::English
-             ? QStringLiteral(
-                   "No files loaded\nCD could be empty of CD filtering don't allow to get all "
-                   "files from CD\nCD filtering settings are in:\nSettings->Getting CD content "
-                   "settings")
-             : QStringLiteral(
-                   "Nie wczytano plików z płyty\nPłyta jest pusta lub ustawiono filtrowanie "
-                   "przez które nie wczytały się pliki\nOpcje filtrowania można ustawić w:\n"
-                   "Opcje programu->Ustawienia wczytywania plików z CD");
-}
-
 }  // namespace
 
 void DiscView::readDisc() {
@@ -51,7 +40,7 @@ void DiscView::readDisc() {
   ReadScope scope(reading_);
   pendingContent_->clear();
 
-  const QString caption = LocalText(kCaptionInformation, prefs_.language);
+  const QString caption = LocalText(TextId::CaptionInformation, prefs_.language);
   const auto inform = [&](const QString& text) {
     dialogs_.showMessage(this, {text, caption, MessageIcon::Information, MessageButtons::Ok});
   };
@@ -59,7 +48,7 @@ void DiscView::readDisc() {
   const std::optional<std::string> volume = VolumeFolder(prefs_.driveRoot);
   if (!volume) {
     offerFiling(false);
-    inform(LocalText(305, prefs_.language));
+    inform(LocalText(TextId::NoDiscInDrive, prefs_.language));
     return;
   }
 
@@ -75,12 +64,12 @@ void DiscView::readDisc() {
   const QString reportText = ScanReportText(report, prefs_.language, codePage);
 
   if (entries.empty()) {
-    inform(NothingReadText(prefs_.language) + reportText);
+    inform(LocalText(TextId::NothingRead, prefs_.language) + reportText);
     return;
   }
   pendingContent_->setLines(std::move(entries));
   offerFiling(true);
-  inform(LocalText(304, prefs_.language) + reportText);
+  inform(LocalText(TextId::DiscRead, prefs_.language) + reportText);
   if (prefs_.ejectItem == kEjectAfterReading) DriveTray(true, prefs_.driveRoot);
 }
 

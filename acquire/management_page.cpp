@@ -64,13 +64,13 @@ void ManagementPage::setCategoryView(QWidget* view) {
 }
 
 void ManagementPage::showTexts(Language language) {
-  const auto hint = [language](QWidget* control, int polishId) {
-    control->setToolTip(LocalText(polishId, language));
+  const auto hint = [language](QWidget* control, TextId id) {
+    control->setToolTip(LocalText(id, language));
   };
-  hint(discViewButton_, 106);
-  hint(categoryViewButton_, 107);
-  hint(openTrayButton_, 326);
-  hint(closeTrayButton_, 327);
+  hint(discViewButton_, TextId::DiscViewHint);
+  hint(categoryViewButton_, TextId::CategoryViewHint);
+  hint(openTrayButton_, TextId::EjectTrayHint);
+  hint(closeTrayButton_, TextId::CloseTrayHint);
   discView_->showTexts(language);
 }
 

@@ -89,7 +89,7 @@ class MainWindow final : public QWidget {
   const CatalogLocation& location() const { return catalog_.location(); }
   const OpenCatalog& catalog() const { return catalog_; }
   const std::string& settingsFolder() const { return prefs_.settingsFolder; }
-  int languageIndex() const { return IndexOf(prefs_.language); }
+  Language language() const { return prefs_.language; }
   int compressionLevel() const { return prefs_.compressionLevel; }
   const std::string& driveRoot() const { return prefs_.driveRoot; }
   const DriveKinds& driveKinds() const { return prefs_.driveKinds; }

@@ -76,7 +76,7 @@ MainWindow::StartResult MainWindow::start() {
   }
 
   if (libraries.versionCheck && optionsPage_->checksForNewVersion()) {
-    const VersionCheck check = CallVersionCheck(context_.programFolder, IndexOf(prefs_.language));
+    const VersionCheck check = CallVersionCheck(context_.programFolder, prefs_.language);
     if (check.call == LibraryCall::LibraryMissing)
       archive_.warnMissingLibrary(kVersionCheckLibrary);
     if (check.newVersion) {
@@ -94,9 +94,9 @@ MainWindow::StartResult MainWindow::start() {
   if (catalog_.discCount() > 0) {
     const auto firstLine = ReadFirstLine(catalog_.catalogFolder() + kDiscListFile);
     if (!firstLine || !IsCurrentDiscListFormat(*firstLine)) {
-      context_.dialogs->showMessage(
-          this, {LocalText(199, prefs_.language), LocalText(kCaptionError, prefs_.language),
-                 MessageIcon::Error, MessageButtons::Ok});
+      context_.dialogs->showMessage(this, {LocalText(TextId::OldCatalogFormat, prefs_.language),
+                                           LocalText(TextId::CaptionError, prefs_.language),
+                                           MessageIcon::Error, MessageButtons::Ok});
       shutDown();
       return StartResult::End;
     }
@@ -120,7 +120,7 @@ void MainWindow::applyStartupSettings(const StartupSettings& settings,
     const QRect area = screen->geometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
-  applyLanguage(LanguageOf(settings.languageIndex));
+  applyLanguage(settings.language);
 }
 
 void MainWindow::openChosenArchive(IniFile& ini) {

@@ -27,25 +27,26 @@ void MainWindow::applyLanguage(Language language) {
 }
 
 void MainWindow::showTexts(Language language) {
-  const auto text = [language](int polishId) { return LocalText(polishId, language); };
-  const auto caption = [&text](std::initializer_list<QWidget*> controls, int polishId) {
+  const auto text = [language](TextId id) { return LocalText(id, language); };
+  const auto caption = [&text](std::initializer_list<QWidget*> controls, TextId id) {
     for (QWidget* control : controls) {
-      if (auto* group = qobject_cast<QGroupBox*>(control)) group->setTitle(text(polishId));
-      if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text(polishId));
-      if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(text(polishId));
+      if (auto* group = qobject_cast<QGroupBox*>(control)) group->setTitle(text(id));
+      if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text(id));
+      if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(text(id));
     }
   };
-  const auto hint = [&text](QWidget* control, int polishId) {
-    control->setToolTip(text(polishId));
-  };
+  const auto hint = [&text](QWidget* control, TextId id) { control->setToolTip(text(id)); };
 
   // Both looks of a tab carry its caption.
+  constexpr std::array kTabCaptions = {TextId::TabBrowse, TextId::TabCategories, TextId::TabSearch,
+                                       TextId::TabManagement, TextId::TabOptions};
+  static_assert(kTabCaptions.size() == std::tuple_size_v<decltype(tabs_)>);
   for (std::size_t i = 0; i < tabs_.size(); ++i) {
-    caption({tabs_[i].active->caption(), tabs_[i].inactive->caption()}, 101 + static_cast<int>(i));
+    caption({tabs_[i].active->caption(), tabs_[i].inactive->caption()}, kTabCaptions[i]);
   }
-  hint(aboutButton_, 175);
-  hint(minimizeButton_, 176);
-  hint(closeButton_, 177);
+  hint(aboutButton_, TextId::AboutHint);
+  hint(minimizeButton_, TextId::MinimizeHint);
+  hint(closeButton_, TextId::CloseHint);
   browsePage_->showTexts(language);
   categoriesPage_->showTexts(language);
   searchPage_->showTexts(language);

@@ -72,9 +72,9 @@ void BrowsePage::connectHandlers() {
 }
 
 void BrowsePage::showTexts(Language language) {
-  ShowCaption(*discGroup_, *discCaption_, LocalText(108, language));
-  ShowCaption(*contentGroup_, *contentCaption_, LocalText(109, language));
-  exportCatalog_->setText(LocalText(172, language));
+  ShowCaption(*discGroup_, *discCaption_, LocalText(TextId::DiscNameCaption, language));
+  ShowCaption(*contentGroup_, *contentCaption_, LocalText(TextId::DiscContentCaption, language));
+  exportCatalog_->setText(LocalText(TextId::ExportCatalog, language));
 }
 
 void BrowsePage::pageShown() {

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "shell/viewers.h"
 #include "catalog/reading_rules.h"
 #include "common/catalog_names.h"
 #include "common/file_ops.h"
@@ -16,6 +15,7 @@
 #include "platform/code_page.h"
 #include "shell/frameless_window.h"
 #include "shell/string_table.h"
+#include "shell/viewers.h"
 
 namespace spinfolio {
 namespace {
@@ -92,22 +92,25 @@ DiscInfoWindow::DiscInfoWindow(QWidget* mainWindow, Language language)
   const bool english = language == Language::English;
   QLabel* heading = InfoLabel(panel_, "Label1", "Verdana");
   heading->setGeometry(kBlockLeft, 8, kBlockWidth, kLineHeight);
-  heading->setText(english ? Text(295) : QStringLiteral("Informacje o płycie :"));
+  heading->setText(english ? Text(TextId::EnglishDiscInformation)
+                           : QStringLiteral("Informacje o płycie :"));
 
   photo_ = new QLabel(panel_);
   photo_->setObjectName(QStringLiteral("Image1"));
   photo_->setAlignment(Qt::AlignCenter);
   photo_->setCursor(Qt::PointingHandCursor);
-  photo_->setToolTip(english ? Text(284) : QStringLiteral("Kliknij żeby zobaczyć zdjęcie."));
+  photo_->setToolTip(english ? Text(TextId::EnglishPhotoHint)
+                             : QStringLiteral("Kliknij żeby zobaczyć zdjęcie."));
 
   description_ = InfoLabel(panel_, "Label2", "Arial");
   description_->setWordWrap(true);
   description_->setCursor(Qt::PointingHandCursor);
 
   lentHeading_ = InfoLabel(panel_, "Label3", "Verdana");
-  lentHeading_->setText(english ? Text(292) : QStringLiteral("Płyta pożyczona"));
+  lentHeading_->setText(english ? Text(TextId::EnglishLent) : QStringLiteral("Płyta pożyczona"));
   borrowerHeading_ = InfoLabel(panel_, "Label4", "Verdana");
-  borrowerHeading_->setText(english ? Text(293) : QStringLiteral("Kto pożyczył :"));
+  borrowerHeading_->setText(english ? Text(TextId::EnglishBorrower)
+                                    : QStringLiteral("Kto pożyczył :"));
   borrower_ = InfoLabel(panel_, "Label5", "Verdana");
 
   // The photo and the description take their own clicks; the panel and the plain labels pass

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "shell/viewers.h"
 #include "catalog/reading_rules.h"
 #include "common/catalog_names.h"
 #include "common/text_file.h"
@@ -15,6 +14,7 @@
 #include "shell/frameless_window.h"
 #include "shell/named.h"
 #include "shell/string_table.h"
+#include "shell/viewers.h"
 
 namespace spinfolio {
 namespace {
@@ -133,12 +133,14 @@ FileInfoWindow::FileInfoWindow(Language language, QWidget* parent)
 }
 
 void FileInfoWindow::showEnglishTexts() {
-  for (auto [label, id] : {std::pair{nameHeading_, 280}, std::pair{sizeHeading_, 281},
-                           std::pair{folderHeading_, 282}, std::pair{discHeading_, 283}}) {
+  for (auto [label, id] : {std::pair{nameHeading_, TextId::EnglishFileName},
+                           std::pair{sizeHeading_, TextId::EnglishFileSize},
+                           std::pair{folderHeading_, TextId::EnglishFilePath},
+                           std::pair{discHeading_, TextId::EnglishDiscDescription}}) {
     label->setText(Text(id));
     if (label != discHeading_) label->adjustSize();  // Label5 keeps its designed size
   }
-  photo_->setToolTip(Text(284));
+  photo_->setToolTip(Text(TextId::EnglishPhotoHint));
 }
 
 void FileInfoWindow::setBackground(const QPixmap& picture) { ShowBackground(background_, picture); }

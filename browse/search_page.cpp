@@ -164,19 +164,19 @@ void SearchPage::connectHandlers() {
 }
 
 void SearchPage::showTexts(Language language) {
-  ShowCaption(*queryGroup_, *queryCaption_, LocalText(113, language));
-  searchButton_->setText(LocalText(114, language));
-  inTitles_->setText(LocalText(115, language));
-  inContent_->setText(LocalText(116, language));
-  inDescriptions_->setText(LocalText(117, language));
-  ShowCaption(*resultGroup_, *resultCaption_, LocalText(118, language));
-  ShowCaption(*contentGroup_, *contentCaption_, LocalText(109, language));
-  exportResults_->setText(LocalText(173, language));
+  ShowCaption(*queryGroup_, *queryCaption_, LocalText(TextId::SearchCaption, language));
+  searchButton_->setText(LocalText(TextId::SearchButton, language));
+  inTitles_->setText(LocalText(TextId::SearchInTitles, language));
+  inContent_->setText(LocalText(TextId::SearchInContent, language));
+  inDescriptions_->setText(LocalText(TextId::SearchInDescriptions, language));
+  ShowCaption(*resultGroup_, *resultCaption_, LocalText(TextId::ResultsCaption, language));
+  ShowCaption(*contentGroup_, *contentCaption_, LocalText(TextId::DiscContentCaption, language));
+  exportResults_->setText(LocalText(TextId::ExportResults, language));
 }
 
-void SearchPage::showMessage(int polishId) {
-  dialogs_.showMessage(window(), {LocalText(polishId, preferences_.language),
-                                  LocalText(kCaptionInformation, preferences_.language),
+void SearchPage::showMessage(TextId text) {
+  dialogs_.showMessage(window(), {LocalText(text, preferences_.language),
+                                  LocalText(TextId::CaptionInformation, preferences_.language),
                                   MessageIcon::Information, MessageButtons::Ok});
 }
 
@@ -185,11 +185,11 @@ void SearchPage::runSearch() {
                             .content = inContent_->isChecked(),
                             .descriptions = inDescriptions_->isChecked()};
   if (!scopes.any()) {
-    showMessage(302);
+    showMessage(TextId::NoSearchScope);
     return;
   }
   if (queryBox_->text().isEmpty()) {
-    showMessage(303);
+    showMessage(TextId::EmptyQuery);
     return;
   }
   const SearchRun run(*window(), *queryBox_, *searchButton_);

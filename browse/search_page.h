@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/language.h"
+#include "shell/text_ids.h"
 
 class QAction;
 class QCheckBox;
@@ -54,7 +55,7 @@ class SearchPage final : public QWidget {
   void showPickedResult();
   void openPickedEntry();
   /// An information box with the numbered text.
-  void showMessage(int polishId);
+  void showMessage(TextId text);
   /// Another catalog was opened: the query box and the lists are empty.
   void forgetCatalog();
   /// The disc list was rewritten: the results and the content list are empty.

@@ -57,11 +57,11 @@ LibraryCall CallOpenArch(const std::string& programFolder, const OpenArchiveRequ
       });
 }
 
-VersionCheck CallVersionCheck(const std::string& programFolder, int languageIndex) {
+VersionCheck CallVersionCheck(const std::string& programFolder, Language language) {
   VersionCheck result;
   result.call = WithEntry<SprVerFunction>(
       programFolder, kVersionCheckLibrary, "_SprVer", [&](SprVerFunction* sprVer) {
-        result.newVersion = sprVer("spinfolio", "3.9.2", "Spinfolio", languageIndex) != 0;
+        result.newVersion = sprVer("spinfolio", "3.9.2", "Spinfolio", IndexOf(language)) != 0;
       });
   return result;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/archive_requests.h"
+#include "common/language.h"
 
 namespace spinfolio {
 
@@ -53,6 +54,6 @@ struct VersionCheck {
 };
 
 /// Asks the version-check library (_SprVer) with the program's name, version and product.
-VersionCheck CallVersionCheck(const std::string& programFolder, int languageIndex);
+VersionCheck CallVersionCheck(const std::string& programFolder, Language language);
 
 }  // namespace spinfolio

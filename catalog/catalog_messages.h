@@ -9,8 +9,7 @@
 
 namespace spinfolio {
 
-// The boxes of the catalog store that keep the user's data safe, in the language of the index
-// (0 English, 1 Polish). Paths are native byte strings.
+// The boxes of the catalog store that keep the user's data safe. Paths are native byte strings.
 
 /// The lock that marks the running copy could not be taken.
 MessageRequest InstanceLockFailure(const std::string& lockFile, std::error_code reason,
@@ -41,5 +40,8 @@ MessageRequest ArchiveChangedMeanwhile(const std::string& archivePath,
 /// A save refused because the catalog does not hold the whole of its archive.
 MessageRequest NotSavedOverArchive(const std::string& archivePath, const std::string& catalogFolder,
                                    Language language);
+
+/// A library loaded at run time is missing from the program's folder.
+MessageRequest MissingLibraryWarning(const QString& libraryFileName, Language language);
 
 }  // namespace spinfolio

@@ -74,7 +74,7 @@ StartupSettings ReadStartupSettings(const IniFile& ini, const SettingsContext& c
                                       ini.readInteger(kPosition, "Pionowo", 10)};
   }
   s.versionCheck = ini.readBool(kOptions, "Wersja", true);
-  s.languageIndex = ini.readInteger(kOptions, "Jezyk", 0) == 1 ? 1 : 0;
+  s.language = ini.readInteger(kOptions, "Jezyk", 0) == 1 ? Language::Polish : Language::English;
   s.backgrounds = context.backdropPresent && ini.readBool(kOptions, "Tla", true);
   s.readFilter = ReadReadFilter(ini);
   s.reduceFonts = ini.readBool(kOptions, "ZmnCzci", false);
@@ -155,8 +155,8 @@ void WriteCompressionItem(IniFile& ini, int item) {
   ini.writeInteger(kOptions, "Met Kompresji", item);
 }
 
-void WriteLanguage(IniFile& ini, int languageIndex) {
-  ini.writeInteger(kOptions, "Jezyk", languageIndex);
+void WriteLanguage(IniFile& ini, Language language) {
+  ini.writeInteger(kOptions, "Jezyk", IndexOf(language));
 }
 
 int CompressionLevelFor(int item) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/language.h"
 #include "platform/code_page.h"
 #include "platform/ini_file.h"
 
@@ -66,7 +67,7 @@ struct StartupSettings {
   int ejectItem = 0;                             // item of the eject box, -1 for none
   std::optional<WindowPosition> windowPosition;  // present while "Polozenie" exists
   bool versionCheck = true;
-  int languageIndex = 0;  // 0 English, 1 Polish
+  Language language = Language::English;
   bool backgrounds = false;
   ReadFilter readFilter;
   bool reduceFonts = false;
@@ -108,7 +109,7 @@ void WriteDriveRoot(IniFile& ini, const std::string& driveRoot, const CodePage& 
 
 void WriteArchivingMoment(IniFile& ini, int moment);
 void WriteCompressionItem(IniFile& ini, int item);
-void WriteLanguage(IniFile& ini, int languageIndex);
+void WriteLanguage(IniFile& ini, Language language);
 
 /// The compression level handed to the archive writer for an item of the compression box:
 /// "Normalna" -1, "Brak kompresji" 0, "Szybka" 1, "Najlepsza" 9; no item selected gives 0.

@@ -128,14 +128,14 @@ void CategoriesPage::connectHandlers() {
 }
 
 void CategoriesPage::showTexts(Language language) {
-  const auto caption = [language](QGroupBox* group, QLabel* twin, int polishId) {
-    group->setTitle(LocalText(polishId, language));
-    twin->setText(LocalText(polishId, language));
+  const auto caption = [language](QGroupBox* group, QLabel* twin, TextId id) {
+    group->setTitle(LocalText(id, language));
+    twin->setText(LocalText(id, language));
   };
-  caption(contentGroup_, contentCaption_, 109);
-  caption(categoryGroup_, categoryCaption_, 110);
-  caption(memberGroup_, memberCaption_, 111);
-  exportMembersItem_->setText(LocalText(174, language));
+  caption(contentGroup_, contentCaption_, TextId::DiscContentCaption);
+  caption(categoryGroup_, categoryCaption_, TextId::CategoryCaption);
+  caption(memberGroup_, memberCaption_, TextId::CategoryDiscsCaption);
+  exportMembersItem_->setText(LocalText(TextId::ExportCategory, language));
 }
 
 int CategoriesPage::chosenCategory() const { return categoryChooser_->currentIndex(); }

@@ -100,18 +100,18 @@ void CategoryEditor::connectHandlers() {
 }
 
 void CategoryEditor::showTexts(Language language) {
-  const auto caption = [language](QGroupBox* group, QLabel* twin, int polishId) {
-    group->setTitle(LocalText(polishId, language));
-    twin->setText(LocalText(polishId, language));
+  const auto caption = [language](QGroupBox* group, QLabel* twin, TextId id) {
+    group->setTitle(LocalText(id, language));
+    twin->setText(LocalText(id, language));
   };
-  caption(categoryGroup_, categoryCaption_, 131);
-  caption(discGroup_, discCaption_, 132);
-  storeButton_->setText(LocalText(133, language));
-  addItem_->setText(LocalText(162, language));
-  renameItem_->setText(LocalText(163, language));
-  removeItem_->setText(LocalText(164, language));
-  moveUpItem_->setText(LocalText(165, language));
-  moveDownItem_->setText(LocalText(166, language));
+  caption(categoryGroup_, categoryCaption_, TextId::CategoryNameCaption);
+  caption(discGroup_, discCaption_, TextId::CategoryDiscChoiceCaption);
+  storeButton_->setText(LocalText(TextId::Store, language));
+  addItem_->setText(LocalText(TextId::AddCategory, language));
+  renameItem_->setText(LocalText(TextId::RenameCategory, language));
+  removeItem_->setText(LocalText(TextId::RemoveCategory, language));
+  moveUpItem_->setText(LocalText(TextId::MoveUp, language));
+  moveDownItem_->setText(LocalText(TextId::MoveDown, language));
 }
 
 void CategoryEditor::loadMissingTicks() {

@@ -124,8 +124,8 @@ void OptionsPage::showStartupSettings(const StartupSettings& settings,
   keepWindowPosition_->setChecked(settings.windowPosition.has_value());
   checkNewVersion_->setChecked(settings.versionCheck);
   checkNewVersion_->setVisible(libraries.versionCheck);
-  language_->setCurrentIndex(settings.languageIndex);
-  preferences_.language = LanguageOf(settings.languageIndex);
+  language_->setCurrentIndex(IndexOf(settings.language));
+  preferences_.language = settings.language;
   backgrounds_->setVisible(libraries.backdrop);
   backgrounds_->setChecked(settings.backgrounds);
   noteBackgrounds();
@@ -175,9 +175,10 @@ void OptionsPage::chooseCompression() {
 void OptionsPage::chooseLanguage() {
   const int item = language_->currentIndex();
   if (item < 0) return;
-  preferences_.language = LanguageOf(item);
-  Q_EMIT languageChosen(preferences_.language);
-  store([item](IniFile& ini) { WriteLanguage(ini, item); });
+  const Language language = LanguageOf(item);
+  preferences_.language = language;
+  Q_EMIT languageChosen(language);
+  store([language](IniFile& ini) { WriteLanguage(ini, language); });
 }
 
 void OptionsPage::chooseFontReduction() { preferences_.reduceFonts = reduceFonts_->isChecked(); }

@@ -13,52 +13,53 @@
 namespace spinfolio {
 
 void OptionsPage::showTexts(Language language) {
-  const auto text = [language](int polishId) { return LocalText(polishId, language); };
+  const auto text = [language](TextId id) { return LocalText(id, language); };
   // A group's caption and the label that stands for it over a background picture.
-  const auto group = [&text](QGroupBox* box, QLabel* twin, int polishId) {
-    box->setTitle(text(polishId));
-    twin->setText(text(polishId));
+  const auto group = [&text](QGroupBox* box, QLabel* twin, TextId id) {
+    box->setTitle(text(id));
+    twin->setText(text(id));
   };
   // Replacing the items of a drop-down keeps its chosen item.
-  const auto items = [&text](QComboBox* box, std::initializer_list<int> ids) {
+  const auto items = [&text](QComboBox* box, std::initializer_list<TextId> ids) {
     const int chosen = box->currentIndex();
     box->clear();
-    for (const int id : ids) box->addItem(text(id));
+    for (const TextId id : ids) box->addItem(text(id));
     box->setCurrentIndex(chosen);
   };
 
-  group(driveGroup_, driveCaption_, 134);
-  driveRootCaption_->setText(text(135));
-  archivingMoment_->setTitle(text(137));
-  archivingMoment_->setToolTip(text(138));
-  archivingMoment_->setItems({text(139), text(140)});
-  group(compressionGroup_, compressionCaption_, 141);
-  compressionGroup_->setToolTip(text(142));
-  items(compression_, {143, 144, 145, 146});
-  group(tempRootGroup_, tempRootCaption_, 148);
-  tempRootGroup_->setToolTip(text(149));
-  chooseTempRoot_->setText(text(150));
-  systemTempRoot_->setText(text(153));
-  backgrounds_->setText(text(159));
-  backgrounds_->setToolTip(text(160));
-  keepWindowPosition_->setText(text(161));
-  readFilterSettings_->setText(text(315));
-  checkNewVersion_->setText(text(328));
-  reduceFonts_->setText(text(329));
-  reduceFonts_->setToolTip(text(330));
-  items(ejectChoice_, {333, 334, 335});
+  group(driveGroup_, driveCaption_, TextId::DriveCaption);
+  driveRootCaption_->setText(text(TextId::DriveNowSet));
+  archivingMoment_->setTitle(text(TextId::ArchivingMomentCaption));
+  archivingMoment_->setToolTip(text(TextId::ArchivingMomentHint));
+  archivingMoment_->setItems({text(TextId::ArchiveAtExit), text(TextId::ArchiveAfterEachChange)});
+  group(compressionGroup_, compressionCaption_, TextId::CompressionCaption);
+  compressionGroup_->setToolTip(text(TextId::CompressionHint));
+  items(compression_, {TextId::CompressionNormal, TextId::CompressionNone, TextId::CompressionFast,
+                       TextId::CompressionBest});
+  group(tempRootGroup_, tempRootCaption_, TextId::TempRootCaption);
+  tempRootGroup_->setToolTip(text(TextId::TempRootHint));
+  chooseTempRoot_->setText(text(TextId::ChooseTempRoot));
+  systemTempRoot_->setText(text(TextId::SystemTempRoot));
+  backgrounds_->setText(text(TextId::Backgrounds));
+  backgrounds_->setToolTip(text(TextId::BackgroundsHint));
+  keepWindowPosition_->setText(text(TextId::KeepWindowPosition));
+  readFilterSettings_->setText(text(TextId::ReadFilterSettings));
+  checkNewVersion_->setText(text(TextId::CheckNewVersion));
+  reduceFonts_->setText(text(TextId::ReduceFonts));
+  reduceFonts_->setToolTip(text(TextId::ReduceFontsHint));
+  items(ejectChoice_, {TextId::EjectNever, TextId::EjectAfterReading, TextId::EjectAfterFiling});
 
-  archiveGroup_->setTitle(text(kArchiveFileCaption));
+  archiveGroup_->setTitle(text(TextId::ArchiveFileCaption));
   archiveCaption_->setText(archiveGroup_->title());
-  archiveGroup_->setToolTip(text(kArchiveFileHint));
-  newArchive_->setText(text(kNewArchive));
-  openArchive_->setText(text(kOpenArchive));
-  saveArchiveAs_->setText(text(kSaveArchiveAs));
-  photosInside_->setText(text(kPhotosInside));
-  photosInside_->setToolTip(text(kPhotosInsideHint));
-  associateArchives_->setText(text(kAssociateArchives));
-  archiveSaveFilter_ = text(kArchiveSaveFilter);
-  archiveOpenFilter_ = text(kArchiveOpenFilter);
+  archiveGroup_->setToolTip(text(TextId::ArchiveFileHint));
+  newArchive_->setText(text(TextId::NewArchive));
+  openArchive_->setText(text(TextId::OpenArchive));
+  saveArchiveAs_->setText(text(TextId::SaveArchiveAs));
+  photosInside_->setText(text(TextId::PhotosInside));
+  photosInside_->setToolTip(text(TextId::PhotosInsideHint));
+  associateArchives_->setText(text(TextId::AssociateArchives));
+  archiveSaveFilter_ = text(TextId::ArchiveSaveFilter);
+  archiveOpenFilter_ = text(TextId::ArchiveOpenFilter);
 }
 
 }  // namespace spinfolio

@@ -82,7 +82,7 @@ ReadFilterDialog::ReadFilterDialog(Language language, std::string settingsFile, 
       dialogs_(dialogs) {
   setObjectName(QStringLiteral("Form10"));
   setModal(true);
-  setWindowTitle(LocalText(315, language_));
+  setWindowTitle(LocalText(TextId::ReadFilterSettings, language_));
   setWindowOpacity(230.0 / 255.0);
   setFixedSize(400, 310);
   QPalette white = palette();
@@ -209,17 +209,19 @@ void ReadFilterDialog::loadSettings() {
   FillList(*skipList_, settings.skipList, codePage);
   showFilterSwitch();
   if (language_ == Language::English) {
-    readAll_->setText(Text(416));
-    readSelected_->setText(Text(417));
-    listsGroup_->setTitle(Text(418));
-    readListed_->setText(Text(419));
-    readListed_->setToolTip(Text(420));
-    skipListed_->setText(Text(421));
-    skipListed_->setToolTip(Text(422));
-    for (QWidget* field : {readField_, skipField_}) field->setToolTip(Text(423));
-    for (QWidget* add : {addRead_, addSkip_}) add->setToolTip(Text(424));
-    for (QWidget* remove : {removeRead_, removeSkip_}) remove->setToolTip(Text(425));
-    cancelButton_->setText(Text(294));
+    readAll_->setText(Text(TextId::EnglishReadAll));
+    readSelected_->setText(Text(TextId::EnglishReadSelected));
+    listsGroup_->setTitle(Text(TextId::EnglishFilterLists));
+    readListed_->setText(Text(TextId::EnglishReadListed));
+    readListed_->setToolTip(Text(TextId::EnglishReadListedHint));
+    skipListed_->setText(Text(TextId::EnglishSkipListed));
+    skipListed_->setToolTip(Text(TextId::EnglishSkipListedHint));
+    for (QWidget* field : {readField_, skipField_})
+      field->setToolTip(Text(TextId::EnglishExtensionHint));
+    for (QWidget* add : {addRead_, addSkip_}) add->setToolTip(Text(TextId::EnglishAddExtension));
+    for (QWidget* remove : {removeRead_, removeSkip_})
+      remove->setToolTip(Text(TextId::EnglishRemoveExtension));
+    cancelButton_->setText(Text(TextId::EnglishCancel));
   }
 }
 
@@ -270,9 +272,9 @@ void ReadFilterDialog::saveAndClose() {
     WriteFilterSettings(ini, settings);
   } catch (const IniWriteError& error) {
     // The choice still holds for this run.
-    dialogs_.showMessage(this,
-                         {QString::fromLocal8Bit(error.what()), LocalText(kCaptionError, language_),
-                          MessageIcon::Error, MessageButtons::Ok});
+    dialogs_.showMessage(
+        this, {QString::fromLocal8Bit(error.what()), LocalText(TextId::CaptionError, language_),
+               MessageIcon::Error, MessageButtons::Ok});
   }
   filter_ = ActiveFilter(settings);
   accept();

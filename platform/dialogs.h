@@ -3,8 +3,6 @@
 #include <QString>
 #include <optional>
 
-#include "common/language.h"
-
 class QWidget;
 
 namespace spinfolio {
@@ -56,8 +54,5 @@ class Dialogs {
                                                   const FileDialogRequest& request) = 0;
   virtual std::optional<QString> chooseFolder(QWidget* owner, const FolderRequest& request) = 0;
 };
-
-/// The warning shown when a library loaded at run time is missing.
-MessageRequest MissingLibraryWarning(const QString& libraryFileName, Language language);
 
 }  // namespace spinfolio

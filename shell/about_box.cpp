@@ -63,18 +63,18 @@ AboutBox::AboutBox(Language language, QWidget* mainWindow)
   const bool english = language == Language::English;
   const QColor navy(0, 0, 128);
   AboutLabel(this, "Label1", QStringLiteral("Spinfolio v3.9.2"), {8, 10, 345, 34}, 24, true, navy);
-  AboutLabel(this, "Label2", english ? Text(278) : QStringLiteral("Autorem programu jest:"),
+  AboutLabel(this, "Label2",
+             english ? Text(TextId::EnglishAuthor) : QStringLiteral("Autorem programu jest:"),
              {8, 54, 345, 18}, 12, false, Qt::black);
   AboutLabel(this, "Label3", QStringLiteral("Zespół programu Spinfolio"), {8, 72, 345, 20}, 14,
              true, Qt::black);
   mailLink_ = AboutLabel(this, "Label4", MailAddress(), {8, 94, 345, 18}, 12, false, Qt::blue);
-  AboutLabel(this, "Label7", english ? Text(279) : QStringLiteral("Opis programu :"),
+  AboutLabel(this, "Label7",
+             english ? Text(TextId::EnglishProgramDescription) : QStringLiteral("Opis programu :"),
              {8, 122, 345, 18}, 12, false, Qt::black);
   webLink_ = AboutLabel(this, "Label5", WebPage(language), {8, 140, 345, 18}, 12, false, Qt::blue);
-  AboutLabel(this, "Label6",
-             english ? QStringLiteral("A cataloguer of CDs and DVDs for Linux")
-                     : QStringLiteral("Katalog płyt CD i DVD dla systemu Linux"),
-             {8, 170, 345, 18}, 12, false, Qt::black);
+  AboutLabel(this, "Label6", LocalText(TextId::ProgramPurpose, language), {8, 170, 345, 18}, 12,
+             false, Qt::black);
   for (QLabel* link : {mailLink_, webLink_}) {
     link->setCursor(Qt::PointingHandCursor);
     link->installEventFilter(this);

@@ -55,19 +55,19 @@ void ContentListMenu::attach(QListView* list, int place) {
 }
 
 void ContentListMenu::showTexts(Language language) {
-  const auto text = [language](QAction* action, int polishId) {
-    action->setText(LocalText(polishId, language));
+  const auto text = [language](QAction* action, TextId id) {
+    action->setText(LocalText(id, language));
   };
-  text(moveUp_, 165);
-  text(moveDown_, 166);
-  text(copyNames_, 167);
-  text(showSizes_, 168);
-  text(showPaths_, 169);
-  text(exportDisc_, 171);
-  text(removeFiles_, 331);
-  text(renameFile_, 332);
-  text(addFile_, 336);
-  text(sortFiles_, 339);
+  text(moveUp_, TextId::MoveUp);
+  text(moveDown_, TextId::MoveDown);
+  text(copyNames_, TextId::CopyNames);
+  text(showSizes_, TextId::ShowSizes);
+  text(showPaths_, TextId::ShowPaths);
+  text(exportDisc_, TextId::ExportDisc);
+  text(removeFiles_, TextId::RemoveFiles);
+  text(renameFile_, TextId::RenameFile);
+  text(addFile_, TextId::AddFile);
+  text(sortFiles_, TextId::SortFiles);
 }
 
 void ContentListMenu::showDisplayOptions() {

@@ -5,8 +5,9 @@
 namespace spinfolio {
 namespace {
 
-// Every numbered text of the program: Polish under 101 to 349, English under the same number + 100.
-// English dialog texts (278 to 298, 416 to 425) have no Polish entry: the dialogs keep their own.
+// Every numbered text of the program: Polish under 101 to 349 and 501 to 599, English under the
+// same number + 100. English dialog texts (278 to 298, 416 to 425) have no Polish entry: the
+// dialogs keep their own. "%1", "%2"… mark what a message fills in.
 const QHash<int, QString>& Table() {
   static const QHash<int, QString> table = {
       {101, QStringLiteral("Przeglądanie")},
@@ -261,20 +262,139 @@ const QHash<int, QString>& Table() {
       {448, QStringLiteral("Program archive (*.sfa)|*.sfa")},
       {449, QStringLiteral("Program archive (*.sfa)|*.sfa|Older program archive "
                            "(*.sfz,data1.z,data2.z)|*.sfz;data1.z;data2.z")},
+      {501, QStringLiteral("Ostrzeżenie")},
+      {502, QStringLiteral("Nie można utworzyć pliku blokady \"%1\": %2.\nSpinfolio nie może "
+                           "sprawdzić, czy działa już inna jego kopia; każda kopia nadal pracuje "
+                           "na własnym folderze katalogu.")},
+      {503, QStringLiteral("Nie można otworzyć \"%1\" jako archiwum: %2.")},
+      {504, QStringLiteral("nie istnieje")},
+      {505, QStringLiteral("nie jest plikiem")},
+      {506, QStringLiteral("Nie można utworzyć folderu katalogu w \"%1\": %2.\nArchiwum \"%3\" nie "
+                           "zostało otwarte i nie zostanie zmienione. Zwolnij miejsce w tym "
+                           "folderze lub zezwól na zapis w nim, a następnie uruchom program "
+                           "ponownie.")},
+      {507, QStringLiteral("Znaleziono katalog pozostawiony przez wcześniejsze uruchomienie "
+                           "programu, które nie zakończyło się prawidłowo:\n%1\nOstatnia zmiana: "
+                           "%2, płyt: %3.\n\nOtworzyć go zamiast archiwum \"%4\"? ")},
+      {508, QStringLiteral("Zostanie zapisany w tym archiwum przy najbliższym zapisie.")},
+      {509, QStringLiteral("Archiwum nie zostało do niego całkowicie otwarte, dlatego można go "
+                           "przeglądać, ale nigdy nie zostanie zapisany w miejsce archiwum.")},
+      {510, QStringLiteral("\nNie – katalog zostanie odłożony (jego nazwa będzie kończyć się na "
+                           "\"-kept\") i zostanie otwarte archiwum.")},
+      {511, QStringLiteral("Nie można odłożyć folderu \"%1\": %2.\nPozostaje bez zmian i zostanie "
+                           "zaproponowany ponownie przy następnym uruchomieniu.")},
+      {512, QStringLiteral("Archiwum \"%1\" zostało zmienione przez inny program lub inną kopię "
+                           "Spinfolio po otwarciu z niego tego katalogu. Katalog nie zostanie w "
+                           "nim zapisany, bo te zmiany zostałyby utracone; Twoje archiwum nie "
+                           "zostało zmienione.\nKatalog jest przechowywany w folderze \"%2\", "
+                           "który zostanie ponownie zaproponowany przy uruchomieniu programu.")},
+      {513, QStringLiteral("Katalog nie zostanie zapisany w \"%1\": to archiwum nie zostało "
+                           "całkowicie otwarte, a zapis zastąpiłby je niepełną zawartością. Twoje "
+                           "archiwum nie zostało zmienione.\nZmiany są przechowywane w folderze "
+                           "\"%2\", który zostanie ponownie zaproponowany przy uruchomieniu "
+                           "programu.")},
+      {514, QStringLiteral("Nie znaleziono wymaganej biblioteki '%1'")},
+      {515, QStringLiteral("Nie można zapisać pliku \"%1\": %2")},
+      {516, QStringLiteral("Plik kategorii \"%1\" jest uszkodzony; pominięto wiersze, które nie są "
+                           "numerami płyt.")},
+      {517, QStringLiteral("Do katalogu dodano kategorię \"%1\"")},
+      {518, QStringLiteral("Czy napewno usunąć kategorię \"%1\" z katalogu ?")},
+      {519, QStringLiteral("W kategorii \"%1\" zapisano następujące płyty :\n\n")},
+      {520, QStringLiteral("Nie wczytano plików z płyty\nPłyta jest pusta lub ustawiono "
+                           "filtrowanie przez które nie wczytały się pliki\nOpcje filtrowania "
+                           "można ustawić w:\nOpcje programu->Ustawienia wczytywania plików z CD")},
+      {521, QStringLiteral("Płyta \"%1\" została dodana do katalogu na pozycji %2")},
+      {522, QStringLiteral("\n\nNazwa 1 pliku lub folderu zawierała znaki, których wiersz "
+                           "katalogu nie może przechować; zapisano ją ze znakiem \"?\" w ich "
+                           "miejscu.")},
+      {523, QStringLiteral("\n\nNazwy %1 plików lub folderów zawierały znaki, których wiersz "
+                           "katalogu nie może przechować; zapisano je ze znakiem \"?\" w ich "
+                           "miejscu.")},
+      {524, QStringLiteral("\n\nNie udało się odczytać 1 folderu; brak go na liście:")},
+      {525, QStringLiteral("\n\nNie udało się odczytać %1 folderów; brak ich na liście:")},
+      {526, QStringLiteral("i %1 inny")},
+      {527, QStringLiteral("i %1 inne")},
+      {528, QStringLiteral("i %1 innych")},
+      {529, QStringLiteral("Typ płyty : ")},
+      {530, QStringLiteral("Nie ustawione")},
+      {531, QStringLiteral("Filmy")},
+      {532, QStringLiteral("Zdjęcia")},
+      {533, QStringLiteral("Programy")},
+      {534, QStringLiteral("Muzyka")},
+      {535, QStringLiteral("Dodaj")},
+      {536, QStringLiteral("Zmień")},
+      {537, QStringLiteral("Katalog płyt CD i DVD dla systemu Linux")},
+      {601, QStringLiteral("Warning")},
+      {602, QStringLiteral("The lock file \"%1\" could not be created: %2.\nSpinfolio cannot tell "
+                           "whether another copy of it is running; each copy still works on a "
+                           "catalog folder of its own.")},
+      {603, QStringLiteral("\"%1\" cannot be opened as an archive: %2.")},
+      {604, QStringLiteral("it does not exist")},
+      {605, QStringLiteral("it is not a file")},
+      {606, QStringLiteral("No catalog folder could be made in \"%1\": %2.\nThe archive \"%3\" is "
+                           "not opened and will not be changed. Make room in that folder or make "
+                           "it writable, then start the program again.")},
+      {607, QStringLiteral("A catalog left by an earlier run of the program that did not end "
+                           "properly was found:\n%1\nLast changed on %2, discs: %3.\n\nOpen it "
+                           "instead of the archive \"%4\"? ")},
+      {608, QStringLiteral("It is saved into that archive at the next save.")},
+      {609, QStringLiteral("The archive was not opened into it completely, so it can be viewed "
+                           "but is never saved over the archive.")},
+      {610, QStringLiteral("\nNo moves it aside (its name then ends in \"-kept\") and opens the "
+                           "archive.")},
+      {611, QStringLiteral("The folder \"%1\" could not be moved aside: %2.\nIt is left as it is "
+                           "and offered again at the next start.")},
+      {612, QStringLiteral("The archive \"%1\" was changed by another program, or by another copy "
+                           "of Spinfolio, after this catalog was opened from it. The catalog is "
+                           "not saved over it, as that would lose those changes; your archive "
+                           "was not changed.\nThe catalog is kept in the folder \"%2\", which is "
+                           "offered again when the program starts.")},
+      {613, QStringLiteral("The catalog is not saved into \"%1\": that archive was not opened "
+                           "completely, and saving would replace it with less than it holds. Your "
+                           "archive was not changed.\nChanges are kept in the folder \"%2\", "
+                           "which is offered again when the program starts.")},
+      {614, QStringLiteral("The required library '%1' was not found")},
+      {615, QStringLiteral("Cannot write the file \"%1\": %2")},
+      {616, QStringLiteral("The category file \"%1\" is damaged; lines that are not disc numbers "
+                           "were left out.")},
+      {617, QStringLiteral("New category \"%1\" has been added to catalogue")},
+      {618, QStringLiteral("Czy napewno usunąć kategorię \"%1\" z katalogu ?")},
+      {619, QStringLiteral("Categorie \"%1\" contains following CDs :\n\n")},
+      {620, QStringLiteral("No files loaded\nCD could be empty of CD filtering don't allow to get "
+                           "all files from CD\nCD filtering settings are in:\nSettings->Getting "
+                           "CD content settings")},
+      {621, QStringLiteral("CD \"%1\" has been added to the catalogue at position %2")},
+      {622, QStringLiteral("\n\nThe name of 1 file or folder held characters that a catalog line "
+                           "cannot hold; it was stored with \"?\" in their place.")},
+      {623, QStringLiteral("\n\nNames of %1 files or folders held characters that a catalog line "
+                           "cannot hold; they were stored with \"?\" in their place.")},
+      {624, QStringLiteral("\n\n1 folder could not be read and is missing from the list:")},
+      {625, QStringLiteral("\n\n%1 folders could not be read and are missing from the list:")},
+      {626, QStringLiteral("and %1 more")},
+      {627, QStringLiteral("and %1 more")},
+      {628, QStringLiteral("and %1 more")},
+      {629, QStringLiteral("CD type : ")},
+      {630, QStringLiteral("Not specified")},
+      {631, QStringLiteral("Movies")},
+      {632, QStringLiteral("Photos")},
+      {633, QStringLiteral("Applications")},
+      {634, QStringLiteral("Music")},
+      {635, QStringLiteral("Add CD")},
+      {636, QStringLiteral("Apply")},
+      {637, QStringLiteral("A cataloguer of CDs and DVDs for Linux")},
   };
   return table;
 }
 
 }  // namespace
 
-QString Text(int id) { return Table().value(id); }
+QString Text(int number) { return Table().value(number); }
 
-QString LocalText(int polishId, int languageIndex) {
-  return Text(languageIndex == 0 ? polishId + 100 : polishId);
-}
+QString Text(TextId id) { return Text(static_cast<int>(id)); }
 
-QString LocalText(int polishId, Language language) {
-  return LocalText(polishId, IndexOf(language));
+QString LocalText(TextId id, Language language) {
+  const int polish = static_cast<int>(id);
+  return Text(language == Language::English ? polish + 100 : polish);
 }
 
 }  // namespace spinfolio

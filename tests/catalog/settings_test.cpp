@@ -39,7 +39,7 @@ TEST_F(SettingsTest, DefaultsWithoutAFile) {
   EXPECT_EQ(s.ejectItem, 0);
   EXPECT_FALSE(s.windowPosition.has_value());
   EXPECT_TRUE(s.versionCheck);
-  EXPECT_EQ(s.languageIndex, 0);
+  EXPECT_EQ(s.language, Language::English);
   EXPECT_FALSE(s.backgrounds);
   EXPECT_FALSE(s.readFilter.enabled);
   EXPECT_TRUE(s.readFilter.readOnlyListed);
@@ -49,9 +49,9 @@ TEST_F(SettingsTest, DefaultsWithoutAFile) {
 }
 
 TEST_F(SettingsTest, CorrectionsOfStoredValues) {
-  EXPECT_EQ(read("[Opcje]\nJezyk=7\n").languageIndex, 0);
-  EXPECT_EQ(read("[Opcje]\nJezyk=2\n").languageIndex, 0);
-  EXPECT_EQ(read("[opcje]\njezyk=1\n").languageIndex, 1);
+  EXPECT_EQ(read("[Opcje]\nJezyk=7\n").language, Language::English);
+  EXPECT_EQ(read("[Opcje]\nJezyk=2\n").language, Language::English);
+  EXPECT_EQ(read("[opcje]\njezyk=1\n").language, Language::Polish);
   EXPECT_EQ(read("[Opcje]\nMet Kompresji=7\n").compressionItem, -1);
   EXPECT_EQ(read("[Opcje]\nWysun=3\n").ejectItem, -1);
   EXPECT_EQ(read("[Opcje]\nArchiwizacja=5\n").archivingMoment, 0);

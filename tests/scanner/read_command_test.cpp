@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "acquire/reading_messages.h"
 #include "shell/picture_button.h"
 #include "tests/management/page_fixture.h"
 #include "tests/scanner/tree_fixture.h"
@@ -151,6 +152,81 @@ TEST_F(ReadCommandTest, ChangedNamesAndUnreadableFoldersAreToldAfterTheUsualText
     EXPECT_EQ(dialogs.messages[0].text, c.text);
     EXPECT_EQ(pending(), c.filtered ? Lines{} : Lines{"<n>a?b.txt</n><r>1.00 B</r>"});
   }
+}
+
+TEST(ScanReportText, ChangedNamesAndUnreadableFoldersInBothLanguages) {
+  const CodePage utf8("UTF-8");
+  const auto folders = [](int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back("Dir\\" + std::to_string(i));
+    return names;
+  };
+  QString tenNamed;
+  for (int i = 0; i < 10; ++i) tenNamed += QStringLiteral("\nDir\\%1").arg(i);
+  struct Case {
+    ScanReport report;
+    Language language;
+    QString text;
+  };
+  const Case cases[] = {
+      {{}, Language::English, {}},
+      {{}, Language::Polish, {}},
+      {{1, {}},
+       Language::English,
+       QStringLiteral("\n\nThe name of 1 file or folder held characters that a catalog line "
+                      "cannot hold; it was stored with \"?\" in their place.")},
+      {{1, {}},
+       Language::Polish,
+       QStringLiteral("\n\nNazwa 1 pliku lub folderu zawierała znaki, których wiersz katalogu "
+                      "nie może przechować; zapisano ją ze znakiem \"?\" w ich miejscu.")},
+      {{3, {"Docs\\Old"}},
+       Language::English,
+       QStringLiteral("\n\nNames of 3 files or folders held characters that a catalog line "
+                      "cannot hold; they were stored with \"?\" in their place.\n\n1 folder "
+                      "could not be read and is missing from the list:\nDocs\\Old")},
+      {{3, {"Docs\\Old"}},
+       Language::Polish,
+       QStringLiteral("\n\nNazwy 3 plików lub folderów zawierały znaki, których wiersz katalogu "
+                      "nie może przechować; zapisano je ze znakiem \"?\" w ich miejscu.\n\nNie "
+                      "udało się odczytać 1 folderu; brak go na liście:\nDocs\\Old")},
+      {{0, {"\\", "a?b"}},
+       Language::English,
+       QStringLiteral("\n\n2 folders could not be read and are missing from the list:\n\\\na?b")},
+      {{0, {"\\", "a?b"}},
+       Language::Polish,
+       QStringLiteral("\n\nNie udało się odczytać 2 folderów; brak ich na liście:\n\\\na?b")},
+      {{0, folders(10)},
+       Language::English,
+       QStringLiteral("\n\n10 folders could not be read and are missing from the list:") +
+           tenNamed},
+      {{0, folders(11)},
+       Language::English,
+       QStringLiteral("\n\n11 folders could not be read and are missing from the list:") +
+           tenNamed + QStringLiteral("\nand 1 more")},
+      {{0, folders(11)},
+       Language::Polish,
+       QStringLiteral("\n\nNie udało się odczytać 11 folderów; brak ich na liście:") + tenNamed +
+           QStringLiteral("\ni 1 inny")},
+      {{0, folders(14)},
+       Language::Polish,
+       QStringLiteral("\n\nNie udało się odczytać 14 folderów; brak ich na liście:") + tenNamed +
+           QStringLiteral("\ni 4 inne")},
+      {{0, folders(25)},
+       Language::Polish,
+       QStringLiteral("\n\nNie udało się odczytać 25 folderów; brak ich na liście:") + tenNamed +
+           QStringLiteral("\ni 15 innych")},
+      {{0, folders(32)},
+       Language::Polish,
+       QStringLiteral("\n\nNie udało się odczytać 32 folderów; brak ich na liście:") + tenNamed +
+           QStringLiteral("\ni 22 inne")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    EXPECT_EQ(ScanReportText(c.report, c.language, utf8), c.text);
+  }
+  // Folder paths are in the catalog's code page.
+  EXPECT_EQ(ScanReportText({0, {"\xbf\xf3\xb3w"}}, Language::English, CodePage("CP1250")),
+            QStringLiteral("\n\n1 folder could not be read and is missing from the list:\nżółw"));
 }
 
 }  // namespace

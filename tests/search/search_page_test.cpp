@@ -137,11 +137,11 @@ class SearchPageTest : public ::testing::Test {
     return disc;
   }
 
-  void expectMessage(int polishId) {
+  void expectMessage(TextId text) {
     ASSERT_FALSE(dialogs.messages.empty());
     const MessageRequest& message = dialogs.messages.back();
-    EXPECT_EQ(message.text, LocalText(polishId, preferences.language));
-    EXPECT_EQ(message.caption, LocalText(kCaptionInformation, preferences.language));
+    EXPECT_EQ(message.text, LocalText(text, preferences.language));
+    EXPECT_EQ(message.caption, LocalText(TextId::CaptionInformation, preferences.language));
     EXPECT_EQ(message.icon, MessageIcon::Information);
   }
 
@@ -215,7 +215,7 @@ TEST_F(SearchPageTest, EnterInTheEmptyBoxAsksForAQuery) {
   open(kCatalog);
   ASSERT_FALSE(searchButton().isEnabled());
   press(queryBox(), Qt::Key_Return, QStringLiteral("\r"));
-  expectMessage(303);
+  expectMessage(TextId::EmptyQuery);
 }
 
 TEST_F(SearchPageTest, NoScopeIsToldBeforeAnEmptyQueryAndKeepsTheResults) {
@@ -224,7 +224,7 @@ TEST_F(SearchPageTest, NoScopeIsToldBeforeAnEmptyQueryAndKeepsTheResults) {
   tick(false, false, false);
   clearQuery();
   press(queryBox(), Qt::Key_Return, QStringLiteral("\r"));
-  expectMessage(302);
+  expectMessage(TextId::NoSearchScope);
   EXPECT_EQ(catalog.searchResultMap(), Lines{"2"});
   EXPECT_EQ(rows(results()).size(), 1);
 }

@@ -47,7 +47,9 @@ const TextPair kSamples[] = {
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
-bool IsPolishId(int id) { return (id >= 101 && id <= 199) || (id >= 300 && id <= 339); }
+bool IsPolishId(int id) {
+  return (id >= 101 && id <= 199) || (id >= 300 && id <= 349) || (id >= 501 && id <= 599);
+}
 
 TEST(StringTableTest, SampleTextsInBothLanguages) {
   for (const TextPair& pair : kSamples) {
@@ -57,11 +59,12 @@ TEST(StringTableTest, SampleTextsInBothLanguages) {
   }
 }
 
-TEST(StringTableTest, LocalTextPicksEnglishForZeroAndPolishForOne) {
+TEST(StringTableTest, LocalTextPicksTheLanguage) {
   for (const TextPair& pair : kSamples) {
     SCOPED_TRACE(pair.polishId);
-    EXPECT_EQ(LocalText(pair.polishId, 0), Utf8(pair.english));
-    EXPECT_EQ(LocalText(pair.polishId, 1), Utf8(pair.polish));
+    const auto id = static_cast<TextId>(pair.polishId);
+    EXPECT_EQ(LocalText(id, Language::English), Utf8(pair.english));
+    EXPECT_EQ(LocalText(id, Language::Polish), Utf8(pair.polish));
   }
 }
 
@@ -78,16 +81,18 @@ TEST(StringTableTest, EnglishDialogTextsStandAlone) {
   EXPECT_TRUE(Text(178).isEmpty());
   EXPECT_TRUE(Text(194).isEmpty());
   EXPECT_TRUE(Text(316).isEmpty());
-  EXPECT_EQ(LocalText(194, 0), Utf8("Cancel"));
+  EXPECT_EQ(Text(TextId::EnglishCancel), Utf8("Cancel"));
 }
 
-TEST(StringTableTest, CaptionConstantsNameTheCaptions) {
-  EXPECT_EQ(LocalText(kCaptionError, 1), Utf8("Błąd"));
-  EXPECT_EQ(LocalText(kCaptionError, 0), Utf8("Error"));
-  EXPECT_EQ(LocalText(kCaptionInformation, 1), Utf8("Informacja"));
-  EXPECT_EQ(LocalText(kCaptionInformation, 0), Utf8("Information"));
-  EXPECT_EQ(LocalText(kCaptionQuestion, 1), Utf8("Zapytanie"));
-  EXPECT_EQ(LocalText(kCaptionQuestion, 0), Utf8("Question"));
+TEST(StringTableTest, CaptionNamesNameTheCaptions) {
+  EXPECT_EQ(LocalText(TextId::CaptionError, Language::Polish), Utf8("Błąd"));
+  EXPECT_EQ(LocalText(TextId::CaptionError, Language::English), Utf8("Error"));
+  EXPECT_EQ(LocalText(TextId::CaptionInformation, Language::Polish), Utf8("Informacja"));
+  EXPECT_EQ(LocalText(TextId::CaptionInformation, Language::English), Utf8("Information"));
+  EXPECT_EQ(LocalText(TextId::CaptionQuestion, Language::Polish), Utf8("Zapytanie"));
+  EXPECT_EQ(LocalText(TextId::CaptionQuestion, Language::English), Utf8("Question"));
+  EXPECT_EQ(LocalText(TextId::CaptionWarning, Language::Polish), Utf8("Ostrzeżenie"));
+  EXPECT_EQ(LocalText(TextId::CaptionWarning, Language::English), Utf8("Warning"));
 }
 
 TEST(StringTableTest, UnknownNumbersGiveEmptyText) {
@@ -95,14 +100,14 @@ TEST(StringTableTest, UnknownNumbersGiveEmptyText) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(Text(id).isEmpty());
   }
-  EXPECT_TRUE(LocalText(112, 0).isEmpty());
-  EXPECT_TRUE(LocalText(112, 1).isEmpty());
+  EXPECT_TRUE(LocalText(static_cast<TextId>(112), Language::English).isEmpty());
+  EXPECT_TRUE(LocalText(static_cast<TextId>(112), Language::Polish).isEmpty());
 }
 
 TEST(StringTableTest, LineBreaksAreRealNewlines) {
   EXPECT_EQ(Text(199).count(QLatin1Char('\n')), 2);
   EXPECT_EQ(Text(409).count(QLatin1Char('\n')), 2);
-  for (int id = 101; id <= 439; ++id) {
+  for (int id = 101; id <= 699; ++id) {
     SCOPED_TRACE(id);
     EXPECT_FALSE(Text(id).contains(QLatin1String("\\n")));
   }
@@ -110,19 +115,19 @@ TEST(StringTableTest, LineBreaksAreRealNewlines) {
 
 TEST(StringTableTest, EveryPolishTextHasADifferentEnglishOne) {
   int pairs = 0;
-  for (int id = 101; id <= 339; ++id) {
+  for (int id = 101; id <= 599; ++id) {
     if (!IsPolishId(id) || Text(id).isEmpty()) continue;
     SCOPED_TRACE(id);
     ++pairs;
     ASSERT_FALSE(Text(id + 100).isEmpty());
-    // The format error reads the same in both languages.
-    if (id == 199) {
+    // The format error and the category removal question read the same in both languages.
+    if (id == 199 || id == static_cast<int>(TextId::CategoryRemovalQuestion)) {
       EXPECT_EQ(Text(id), Text(id + 100));
     } else {
       EXPECT_NE(Text(id), Text(id + 100));
     }
   }
-  EXPECT_EQ(pairs, 91);
+  EXPECT_EQ(pairs, 138);
 }
 
 TEST(StringTableTest, HoldsEveryNumberedText) {

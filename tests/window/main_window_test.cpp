@@ -396,7 +396,7 @@ TEST_F(StartupFixture, SwitchingLanguageKeepsTheChosenItemsAndIsStored) {
   form->show();
   form->showPage(Page::Options);
   ChooseRow(*Find<QComboBox>(*form, "ComboBox6"), 0);
-  EXPECT_EQ(form->languageIndex(), 0);
+  EXPECT_EQ(form->language(), Language::English);
   EXPECT_EQ(compression.currentIndex(), 2);
   EXPECT_EQ(compression.currentText(), QStringLiteral("Fast"));
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox7")->currentIndex(), 1);
@@ -407,7 +407,7 @@ TEST_F(StartupFixture, SwitchingLanguageKeepsTheChosenItemsAndIsStored) {
   form->saveAfterChange();
   ASSERT_EQ(callsOf("_SaveArch").size(), 1u);
   EXPECT_EQ(callsOf("_SaveArch")[0][7], "0");
-  AboutBox about(LanguageOf(form->languageIndex()), form.get());
+  AboutBox about(form->language(), form.get());
   EXPECT_EQ(Find<QLabel>(about, "Label2")->text(), QStringLiteral("Author"));
   EXPECT_EQ(Find<QLabel>(about, "Label5")->text(), AboutBox::WebPage(Language::English));
   form->close();

@@ -57,7 +57,7 @@ TEST_F(StartupFixture, DefaultsOfFirstStart) {
   installPackhold();
   auto form = makeForm();
   ASSERT_EQ(form->start(), StartResult::Run);
-  EXPECT_EQ(form->languageIndex(), 0);
+  EXPECT_EQ(form->language(), Language::English);
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox6")->currentIndex(), 0);
   EXPECT_EQ(Find<RadioGroup>(*form, "RadioGroup1")->itemIndex(), 0);
   EXPECT_EQ(form->compressionLevel(), -1);
@@ -93,7 +93,7 @@ TEST_F(StartupFixture, StoredSettingsReachTheWindow) {
       "ListaW=jpg,\"my doc\"\r\n");
   auto form = makeForm();
   ASSERT_EQ(form->start(), StartResult::Run);
-  EXPECT_EQ(form->languageIndex(), 1);
+  EXPECT_EQ(form->language(), Language::Polish);
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox6")->currentIndex(), 1);
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox3")->currentText(), QStringLiteral("Najlepsza"));
   EXPECT_EQ(form->compressionLevel(), 9);
@@ -120,7 +120,7 @@ TEST_F(StartupFixture, LanguageOutsideTheTwoGivesEnglish) {
   writeIni("[Opcje]\r\nJezyk=7\r\nMet Kompresji=7\r\n");
   auto form = makeForm();
   ASSERT_EQ(form->start(), StartResult::Run);
-  EXPECT_EQ(form->languageIndex(), 0);
+  EXPECT_EQ(form->language(), Language::English);
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox6")->currentIndex(), 0);
   // A compression item the box lacks selects nothing and packs without compression.
   EXPECT_EQ(Find<QComboBox>(*form, "ComboBox3")->currentIndex(), -1);
@@ -134,7 +134,7 @@ TEST_F(StartupFixture, SettingsFileInProgramFolderMovesToSettingsFolder) {
   auto form = makeForm();
   ASSERT_EQ(form->start(), StartResult::Run);
   EXPECT_FALSE(PathExists(env.programFolder() + "spinfolio.ini"));
-  EXPECT_EQ(form->languageIndex(), 1);
+  EXPECT_EQ(form->language(), Language::Polish);
   EXPECT_TRUE(ReadFile(iniPath()).starts_with("[Opcje]\r\nJezyk=1\r\n"));
   form->close();
 }
@@ -146,7 +146,7 @@ TEST_F(StartupFixture, SettingsFileInBothPlacesKeepsTheSettingsFolderOne) {
   auto form = makeForm();
   ASSERT_EQ(form->start(), StartResult::Run);
   EXPECT_TRUE(PathExists(env.programFolder() + "spinfolio.ini"));
-  EXPECT_EQ(form->languageIndex(), 0);
+  EXPECT_EQ(form->language(), Language::English);
   form->close();
 }
 
