@@ -43,15 +43,6 @@ bool IsIndexOf(const Lines& lines, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < lines.size();
 }
 
-// The disc index a member line names, or none: plain decimal digits, nothing else.
-std::optional<int> DiscIndexOf(std::string_view line, int discCount) {
-  if (line.empty() || std::isdigit(static_cast<unsigned char>(line.front())) == 0) return {};
-  int disc = 0;
-  const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), disc);
-  if (error != std::errc{} || end != line.data() + line.size() || disc >= discCount) return {};
-  return disc;
-}
-
 // Carries out the renames in order, each only when its source is there. When one fails, the ones
 // done are taken back, so no file is left half way.
 std::optional<CategoryFailure> RenameAll(const std::vector<Rename>& renames) {
@@ -161,6 +152,14 @@ CategoryListChange MoveCategory(const std::string& catalogFolder, int category, 
   return change;
 }
 
+std::optional<int> MemberDiscIndex(std::string_view line, int discCount) {
+  if (line.empty() || std::isdigit(static_cast<unsigned char>(line.front())) == 0) return {};
+  int disc = 0;
+  const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), disc);
+  if (error != std::errc{} || end != line.data() + line.size() || disc >= discCount) return {};
+  return disc;
+}
+
 CategoryMembers ReadCategoryMembers(const std::string& catalogFolder, int category, int discCount) {
   const std::string file = catalogFolder + MemberFileName(category);
   CategoryMembers members;
@@ -172,7 +171,7 @@ CategoryMembers ReadCategoryMembers(const std::string& catalogFolder, int catego
   }
   members.discs.reserve(lines->size());
   for (const std::string& line : *lines) {
-    if (const std::optional<int> disc = DiscIndexOf(line, discCount)) {
+    if (const std::optional<int> disc = MemberDiscIndex(line, discCount)) {
       members.discs.push_back(*disc);
     } else {
       members.damaged = true;

@@ -67,6 +67,9 @@ struct CategoryMembers {
   bool damaged = false;    // some line was none (or the file could not be read) and was left out
 };
 
+/// The disc index a member line names: plain decimal digits, nothing else, below discCount.
+std::optional<int> MemberDiscIndex(std::string_view line, int discCount);
+
 /// Reads the member file of the category; a missing file means no members. A line counts only
 /// when it is a decimal number, nothing else, below discCount.
 CategoryMembers ReadCategoryMembers(const std::string& catalogFolder, int category, int discCount);
