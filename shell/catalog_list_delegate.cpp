@@ -52,6 +52,7 @@ void CatalogListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
       context.hasPhoto = catalog_.discs().hasPhoto(disc);
       context.hasDescription = catalog_.discs().hasDescription(disc);
       context.reduceFonts = preferences_.reduceFonts;
+      context.oddRowsKeepBlue = oddRowsKeepBlue_;
       PaintDiscRow(canvas, context, option.rect, row, selected, line);
       break;
     }

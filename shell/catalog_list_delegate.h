@@ -29,6 +29,10 @@ class CatalogListDelegate final : public QStyledItemDelegate {
              const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+  /// Disc lists: odd rows that are not selected lighten the list's red and green only, keeping
+  /// its blue (the disc-order dialog's lists). Off by default.
+  void setOddRowsKeepBlue(bool keep) { oddRowsKeepBlue_ = keep; }
+
  private:
   Kind kind_;
   const OpenCatalog& catalog_;
@@ -37,6 +41,7 @@ class CatalogListDelegate final : public QStyledItemDelegate {
   QColor fontColour_;
   int contentList_;
   std::function<int(int row)> discIndex_;
+  bool oddRowsKeepBlue_ = false;
 };
 
 }  // namespace spinfolio

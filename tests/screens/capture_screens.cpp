@@ -8,6 +8,7 @@
 // across refactorings of the window classes; the main window's class is named in one place only.
 // The catalog, the drive and the settings lie in /tmp/spinfolio-screens/, emptied at each start.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -20,8 +21,11 @@
 #include <QTimer>
 #include <functional>
 
+#include "acquire/disc_order_dialog.h"
+#include "catalog/open_catalog.h"
 #include "common/empty_folder.h"
 #include "common/file_ops.h"
+#include "shell/preferences.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
@@ -233,6 +237,27 @@ class CaptureScreens : public StartupFixture {
     QCoreApplication::processEvents();
   }
 
+  // The disc-order dialog, which no command opens yet, and its second list dropped down: made
+  // directly over the main window, on the second disc of a copy of the catalog.
+  void captureDiscOrder(int languageIndex) {
+    OpenCatalog catalog;
+    catalog.location().TempRoot = kPlace;
+    catalog.location().CatalogFolderName = "reorder/";
+    catalog.location().PhotoFolder = place("katalog-graph/");
+    for (const auto& [name, bytes] : Catalog()) WriteFile(catalog.catalogFolder() + name, bytes);
+    catalog.reload();
+    Preferences preferences;
+    preferences.language = LanguageOf(languageIndex);
+    DiscOrderDialog dialog(catalog, preferences, 1, window_.get());
+    dialog.show();
+    save(&dialog, "reorder");
+    if (auto* targets = find<QComboBox>("ComboBox2", &dialog)) {
+      targets->showPopup();
+      save(targets->view()->window(), "reorder-list");
+      targets->hidePopup();
+    }
+  }
+
   // Every page, window and menu, in the language of the index (0 English, 1 Polish).
   void captureAll(int languageIndex) {
     ASSERT_FALSE(OutputFolder().isEmpty()) << "give the output folder or SPINFOLIO_SCREENS_DIR";
@@ -292,6 +317,7 @@ class CaptureScreens : public StartupFixture {
     save(window_.get(), "options");
     captureMenu("menu-drives", "ComboBox5");
     captureModal("read-filter", [&] { Click(find("BitBtn9")); });
+    captureDiscOrder(languageIndex);
 
     window_->close();
     window_.reset();
