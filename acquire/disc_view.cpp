@@ -70,20 +70,8 @@ void DiscView::build() {
   removeCommand_ = Command(this, "Image16", 404, "ID_ZDL");
   removeGreyed_ = Greyed(this, "Image17", 404, "ID_ZDL");
   // Add mode: reading and clearing work; filing waits for a read; the change commands are grey.
-  for (QWidget* shown :
-       {static_cast<QWidget*>(readCommand_), static_cast<QWidget*>(clearCommand_),
-        static_cast<QWidget*>(fileGreyed_), static_cast<QWidget*>(changeGreyed_),
-        static_cast<QWidget*>(rereadGreyed_), static_cast<QWidget*>(reorderGreyed_),
-        static_cast<QWidget*>(removeGreyed_)}) {
-    shown->show();
-  }
-  for (QWidget* hidden :
-       {static_cast<QWidget*>(readGreyed_), static_cast<QWidget*>(clearGreyed_),
-        static_cast<QWidget*>(fileCommand_), static_cast<QWidget*>(changeCommand_),
-        static_cast<QWidget*>(rereadCommand_), static_cast<QWidget*>(reorderCommand_),
-        static_cast<QWidget*>(removeCommand_)}) {
-    hidden->hide();
-  }
+  showModeCommands(false);
+  offerFiling(false);
   contentList_ = List(this, "ListBox1", pendingContent_, {12, 140, 618, 218}, true,
                       kContentListColour, kContentListFontColour, "Arial");
 
@@ -96,7 +84,12 @@ void DiscView::build() {
 }
 
 void DiscView::connectHandlers() {
+  connect(addMode_, &QRadioButton::clicked, this, &DiscView::applyMode);
+  connect(changeMode_, &QRadioButton::clicked, this, &DiscView::applyMode);
   connect(discChooser_, &QComboBox::activated, this, &DiscView::showChosenDisc);
+  connect(rereadCommand_, &PictureButton::clicked, this, &DiscView::rereadChosenDisc);
+  connect(reorderCommand_, &PictureButton::clicked, this, &DiscView::reorderChosenDisc);
+  connect(removeCommand_, &PictureButton::clicked, this, &DiscView::removeChosenDisc);
   connect(readCommand_, &PictureButton::clicked, this, &DiscView::readDisc);
   connect(fileCommand_, &PictureButton::clicked, this, &DiscView::fileReadDisc);
   connect(changeCommand_, &PictureButton::clicked, this, &DiscView::changeChosenDisc);
@@ -122,6 +115,38 @@ void DiscView::showTexts(Language language) {
 void DiscView::chooseDisc(int disc) { discChooser_->setCurrentIndex(disc); }
 
 bool DiscView::changeMode() const { return changeMode_->isChecked(); }
+
+void DiscView::applyMode() {
+  pendingContent_->clear();
+  offerFiling(false);
+  const bool change = changeMode();
+  if (change && catalog_.discCount() > 0 && discChooser_->currentIndex() < 0) {
+    const int browsed = browsedDisc_ ? browsedDisc_() : -1;
+    discChooser_->setCurrentIndex(browsed >= 0 ? browsed : 0);
+  }
+  showModeCommands(change);
+  if (change) showChosenDisc();
+}
+
+// Each command of the other mode gives way to its greyed picture.
+void DiscView::showModeCommands(bool changeMode) {
+  const std::pair<QWidget*, QWidget*> addCommands[] = {{readCommand_, readGreyed_},
+                                                       {clearCommand_, clearGreyed_}};
+  const std::pair<QWidget*, QWidget*> changeCommands[] = {{changeCommand_, changeGreyed_},
+                                                          {rereadCommand_, rereadGreyed_},
+                                                          {reorderCommand_, reorderGreyed_},
+                                                          {removeCommand_, removeGreyed_}};
+  for (const auto& [command, greyed] : addCommands) {
+    command->setVisible(!changeMode);
+    greyed->setVisible(changeMode);
+  }
+  for (const auto& [command, greyed] : changeCommands) {
+    command->setVisible(changeMode);
+    greyed->setVisible(!changeMode);
+  }
+  discChooser_->setEnabled(changeMode);
+  discChooserLabel_->setEnabled(changeMode);
+}
 
 void DiscView::reloadChosenDisc() {
   if (changeMode()) showChosenDisc();

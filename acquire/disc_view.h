@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "common/language.h"
+#include "common/text_file.h"
 
 class QComboBox;
 class QLabel;
@@ -14,13 +17,14 @@ namespace spinfolio {
 
 class Dialogs;
 class LineListModel;
+class DiscRenumbering;
 class OpenCatalog;
 class PictureButton;
 struct Preferences;
 
 /// The disc view of the management page: reads the disc in the drive into the pending content
-/// list and files it as a new disc (add mode), or changes the data of the disc chosen in the disc
-/// chooser (change mode).
+/// list and files it as a new disc (add mode), or changes, re-reads, reorders or removes the disc
+/// chosen in the disc chooser (change mode).
 class DiscView final : public QWidget {
   Q_OBJECT
 
@@ -28,6 +32,8 @@ class DiscView final : public QWidget {
   DiscView(OpenCatalog& catalog, const Preferences& preferences, Dialogs& dialogs, QWidget* parent);
 
   void showTexts(Language language);
+  /// Where change mode starts when no disc is chosen yet: the disc the browse page shows.
+  void setBrowsedDisc(std::function<int()> browsedDisc) { browsedDisc_ = std::move(browsedDisc); }
   /// Chooses the disc in the disc chooser; loads nothing.
   void chooseDisc(int disc);
   /// In change mode, loads the chosen disc's content list into the pending list again.
@@ -42,14 +48,32 @@ class DiscView final : public QWidget {
   void fileInfoRequested(const std::string& entry, int disc);
 
  private:
+  /// What a walk of the disc in the drive took, and what it has to tell.
+  struct DriveRead {
+    Lines entries;
+    QString reportText;
+  };
+
   void build();
   void connectHandlers();
   bool changeMode() const;
+  void applyMode();
+  void showModeCommands(bool changeMode);
 
   void showChosenDisc();
+  void inform(const QString& text);
+  /// The folder of the volume in the drive, or nullopt after telling that there is none.
+  std::optional<std::string> volumeInDrive();
+  /// Walks the volume; tells when it took no file.
+  DriveRead readDrive(const std::string& volume);
   void readDisc();
+  void rereadChosenDisc();
   void fileReadDisc();
   void changeChosenDisc();
+  void removeChosenDisc();
+  void reorderChosenDisc();
+  /// Carries out a removal or reordering on the catalog files and tells what failed.
+  bool renumber(const DiscRenumbering& renumbering);
   void clearReadDisc();
   void openPickedEntry();
   void forgetReadDisc();
@@ -63,6 +87,7 @@ class DiscView final : public QWidget {
   Dialogs& dialogs_;
   LineListModel* pendingContent_;  // the lines read from the disc, or the chosen disc's
   bool reading_ = false;           // a read runs; the read command waits for its end
+  std::function<int()> browsedDisc_;
 
   QRadioButton* addMode_;
   QRadioButton* changeMode_;

@@ -1,6 +1,8 @@
-// The read command of the disc view: the disc in the drive into the pending content list.
+// The read and re-read commands of the disc view: the disc in the drive into the pending
+// content list, and for a re-read over the chosen disc's stored one.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLocale>
 
 #include "acquire/disc_scanner.h"
@@ -8,9 +10,13 @@
 #include "acquire/drive_tray.h"
 #include "acquire/reading_messages.h"
 #include "catalog/line_list_model.h"
+#include "catalog/open_catalog.h"
+#include "common/catalog_names.h"
+#include "common/text_file.h"
 #include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "shell/busy_cursor.h"
+#include "shell/failure_messages.h"
 #include "shell/preferences.h"
 #include "shell/string_table.h"
 
@@ -32,45 +38,92 @@ class ReadScope {
   BusyCursor busy_;
 };
 
+// Disables a window for the life of the object.
+class WindowDisabled {
+ public:
+  explicit WindowDisabled(QWidget& window) : window_(window) { window_.setEnabled(false); }
+  ~WindowDisabled() { window_.setEnabled(true); }
+  WindowDisabled(const WindowDisabled&) = delete;
+  WindowDisabled& operator=(const WindowDisabled&) = delete;
+
+ private:
+  QWidget& window_;
+};
+
 }  // namespace
+
+void DiscView::inform(const QString& text) {
+  dialogs_.showMessage(this, {text, LocalText(TextId::CaptionInformation, prefs_.language),
+                              MessageIcon::Information, MessageButtons::Ok});
+}
+
+std::optional<std::string> DiscView::volumeInDrive() {
+  std::optional<std::string> volume = VolumeFolder(prefs_.driveRoot);
+  if (!volume) inform(LocalText(TextId::NoDiscInDrive, prefs_.language));
+  return volume;
+}
+
+DiscView::DriveRead DiscView::readDrive(const std::string& volume) {
+  const CodePage& codePage = CodePage::System();
+  DiscScan scan;
+  scan.filter = prefs_.readFilter;
+  scan.decimalSeparator = codePage.encode(QLocale::system().decimalPoint());
+  scan.processEvents = [] { QApplication::processEvents(); };
+  DriveRead read;
+  read.entries.reserve(4096);
+  const ScanReport report = ReadDiscTree(volume, scan, codePage, read.entries);
+  // Renamed files and unreadable folders are told after the usual text.
+  read.reportText = ScanReportText(report, prefs_.language, codePage);
+  if (read.entries.empty())
+    inform(LocalText(TextId::NothingRead, prefs_.language) + read.reportText);
+  return read;
+}
 
 void DiscView::readDisc() {
   // Events are processed during the read, so a second click could start it again.
   if (reading_) return;
   ReadScope scope(reading_);
   pendingContent_->clear();
-
-  const QString caption = LocalText(TextId::CaptionInformation, prefs_.language);
-  const auto inform = [&](const QString& text) {
-    dialogs_.showMessage(this, {text, caption, MessageIcon::Information, MessageButtons::Ok});
-  };
-
-  const std::optional<std::string> volume = VolumeFolder(prefs_.driveRoot);
+  const std::optional<std::string> volume = volumeInDrive();
   if (!volume) {
     offerFiling(false);
-    inform(LocalText(TextId::NoDiscInDrive, prefs_.language));
     return;
   }
-
-  const CodePage& codePage = CodePage::System();
-  DiscScan scan;
-  scan.filter = prefs_.readFilter;
-  scan.decimalSeparator = codePage.encode(QLocale::system().decimalPoint());
-  scan.processEvents = [] { QApplication::processEvents(); };
-  Lines entries;
-  entries.reserve(4096);
-  const ScanReport report = ReadDiscTree(*volume, scan, codePage, entries);
-  // Renamed files and unreadable folders are told after the usual text.
-  const QString reportText = ScanReportText(report, prefs_.language, codePage);
-
-  if (entries.empty()) {
-    inform(LocalText(TextId::NothingRead, prefs_.language) + reportText);
-    return;
-  }
-  pendingContent_->setLines(std::move(entries));
+  DriveRead read = readDrive(*volume);
+  if (read.entries.empty()) return;  // the file command stays as it was
+  pendingContent_->setLines(std::move(read.entries));
   offerFiling(true);
-  inform(LocalText(TextId::DiscRead, prefs_.language) + reportText);
+  inform(LocalText(TextId::DiscRead, prefs_.language) + read.reportText);
   if (prefs_.ejectItem == kEjectAfterReading) DriveTray(true, prefs_.driveRoot);
+}
+
+void DiscView::rereadChosenDisc() {
+  const int disc = discChooser_->currentIndex();
+  if (reading_ || disc < 0) return;
+  const MessageAnswer answer =
+      dialogs_.showMessage(window(), {LocalText(TextId::RereadWarning, prefs_.language),
+                                      LocalText(TextId::CaptionInformation, prefs_.language),
+                                      MessageIcon::Warning, MessageButtons::OkCancel});
+  if (answer != MessageAnswer::Ok) return;
+  const std::optional<std::string> volume = volumeInDrive();
+  if (!volume) return;
+
+  ReadScope scope(reading_);
+  // No input reaches the window while the events of the walk are processed.
+  const WindowDisabled disabled(*window());
+  pendingContent_->clear();
+  DriveRead read = readDrive(*volume);
+  if (read.entries.empty()) return;  // the stored content list stays as it was
+
+  const std::string contentFile = catalog_.catalogFolder() + ContentFileName(disc);
+  if (const std::error_code error = WriteLines(contentFile, read.entries)) {
+    dialogs_.showMessage(window(), FileWriteFailure({contentFile, error}, prefs_.language));
+    return;
+  }
+  pendingContent_->setLines(std::move(read.entries));
+  if (prefs_.ejectItem == kEjectAfterReading) DriveTray(true, prefs_.driveRoot);
+  catalog_.noteContentReplaced();
+  catalog_.noteChanged();
 }
 
 }  // namespace spinfolio

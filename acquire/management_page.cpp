@@ -76,6 +76,10 @@ void ManagementPage::showTexts(Language language) {
 
 void ManagementPage::chooseDisc(int disc) { discView_->chooseDisc(disc); }
 
+void ManagementPage::setBrowsedDisc(std::function<int()> browsedDisc) {
+  discView_->setBrowsedDisc(std::move(browsedDisc));
+}
+
 void ManagementPage::refreshShownView() {
   if (discView_->isVisible()) discView_->reloadChosenDisc();
   if (categoryView_ != nullptr && categoryView_->isVisible()) Q_EMIT categoryViewShown(true);

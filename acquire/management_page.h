@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "common/language.h"
@@ -32,6 +33,8 @@ class ManagementPage final : public QWidget {
   /// Chooses the disc in the disc view's chooser, as carried over from another page; loads
   /// nothing.
   void chooseDisc(int disc);
+  /// Where change mode starts when no disc is chosen yet: the disc the browse page shows.
+  void setBrowsedDisc(std::function<int()> browsedDisc);
   /// What the page refreshes when it is shown: the chosen disc's content list in change mode, or
   /// the category view.
   void refreshShownView();

@@ -20,6 +20,8 @@ void MainWindow::buildPages() {
   // The management page shows the category editor in place of its disc view.
   categoryEditor_ = new CategoryEditor(catalog_, prefs_, *context_.dialogs, managementPage_);
   managementPage_->setCategoryView(categoryEditor_);
+  // Change mode starts on the disc the browse page shows.
+  managementPage_->setBrowsedDisc([this] { return browsePage_->chosenDisc(); });
 
   // One context menu serves the four content lists; its display options follow the list.
   contentMenu_ = new ContentListMenu(prefs_, this);

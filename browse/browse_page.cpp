@@ -68,7 +68,13 @@ void BrowsePage::connectHandlers() {
   // Rewriting the disc list resets its model, which moves the drop-down's choice.
   connect(&catalog_.discs(), &QAbstractItemModel::modelAboutToBeReset, this,
           [this] { choiceBeforeReplace_ = discChooser_->currentIndex(); });
+  // After a removal or reordering the drop-down follows its disc to its new index.
+  connect(&catalog_, &OpenCatalog::discsRenumbered, this,
+          [this](const DiscRenumbering& renumbering) {
+            choiceBeforeReplace_ = renumbering.chosenAfter(choiceBeforeReplace_);
+          });
   connect(&catalog_, &OpenCatalog::discsReplaced, this, &BrowsePage::forgetDiscData);
+  connect(&catalog_, &OpenCatalog::contentReplaced, content_, &LineListModel::clear);
 }
 
 void BrowsePage::showTexts(Language language) {

@@ -23,11 +23,22 @@ void OpenCatalog::setPhotoFolder(std::string photoFolder) {
 }
 
 void OpenCatalog::replaceDiscs(Lines discList) {
+  setDiscLines(std::move(discList));
+  Q_EMIT discsReplaced();
+}
+
+void OpenCatalog::renumberDiscs(Lines discList, const DiscRenumbering& renumbering) {
+  setDiscLines(std::move(discList));
+  Q_EMIT discsRenumbered(renumbering);
+  Q_EMIT discsReplaced();
+}
+
+// The maps name discs by their old indices, so the views they serve are emptied.
+void OpenCatalog::setDiscLines(Lines discList) {
   discs_.setLines(std::move(discList));
   discs_.refreshMarks(location_.PhotoFolder, catalogFolder());
   searchResultMap_.clear();
   memberMap_.clear();
-  Q_EMIT discsReplaced();
 }
 
 void OpenCatalog::replaceCategories(Lines categories, const CategoryEdit& edit) {

@@ -5,6 +5,7 @@
 
 #include "catalog/catalog_location.h"
 #include "catalog/disc_list_model.h"
+#include "catalog/disc_renumbering.h"
 #include "catalog/line_list_model.h"
 #include "common/text_file.h"
 
@@ -48,6 +49,11 @@ class OpenCatalog final : public QObject {
   /// The disc list was rewritten (a disc filed or its data changed): the views of disc data
   /// are emptied.
   void replaceDiscs(Lines discList);
+  /// The disc list was rewritten by a removal or reordering: views that follow a disc choose it
+  /// at its new index; the views of disc data are emptied.
+  void renumberDiscs(Lines discList, const DiscRenumbering& renumbering);
+  /// A disc's content list was rewritten: the views of content lists are emptied.
+  void noteContentReplaced() { Q_EMIT contentReplaced(); }
   /// The category list was rewritten by the edit.
   void replaceCategories(Lines categories, const CategoryEdit& edit);
 
@@ -73,6 +79,10 @@ class OpenCatalog final : public QObject {
   void reloaded();
   /// The disc list was rewritten.
   void discsReplaced();
+  /// The disc list was rewritten in a new order; emitted just before discsReplaced.
+  void discsRenumbered(const DiscRenumbering& renumbering);
+  /// A disc's content list was rewritten.
+  void contentReplaced();
   /// The category list was rewritten.
   void categoriesReplaced(const CategoryEdit& edit);
   /// New members of a category were written.
@@ -80,6 +90,8 @@ class OpenCatalog final : public QObject {
   void changed();
 
  private:
+  void setDiscLines(Lines discList);
+
   CatalogLocation location_;
   DiscListModel discs_;
   LineListModel categories_;

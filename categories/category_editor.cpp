@@ -97,6 +97,7 @@ void CategoryEditor::connectHandlers() {
   // Another catalog, or a rewritten disc list: the ticks belong to discs that changed.
   connect(&catalog_, &OpenCatalog::reloaded, discs_, &LineListModel::clear);
   connect(&catalog_, &OpenCatalog::discsReplaced, discs_, &LineListModel::clear);
+  connect(&catalog_, &OpenCatalog::contentReplaced, discs_, &LineListModel::clear);
 }
 
 void CategoryEditor::showTexts(Language language) {

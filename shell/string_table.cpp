@@ -324,6 +324,9 @@ const QHash<int, QString>& Table() {
       {535, QStringLiteral("Dodaj")},
       {536, QStringLiteral("Zmień")},
       {537, QStringLiteral("Katalog płyt CD i DVD dla systemu Linux")},
+      {538, QStringLiteral("Czy napewno usunąć z katalogu płytę \"%1\" ?")},
+      {539, QStringLiteral("Nie można zmienić pliku \"%1\": %2\nKatalog nie został zmieniony.")},
+      {540, QStringLiteral("Nie można usunąć pliku \"%1\": %2")},
       {601, QStringLiteral("Warning")},
       {602, QStringLiteral("The lock file \"%1\" could not be created: %2.\nSpinfolio cannot tell "
                            "whether another copy of it is running; each copy still works on a "
@@ -382,6 +385,10 @@ const QHash<int, QString>& Table() {
       {635, QStringLiteral("Add CD")},
       {636, QStringLiteral("Apply")},
       {637, QStringLiteral("A cataloguer of CDs and DVDs for Linux")},
+      {638, QStringLiteral("Really delete CD \"%1\" ?")},
+      {639,
+       QStringLiteral("The file \"%1\" could not be changed: %2\nThe catalog was not changed.")},
+      {640, QStringLiteral("The file \"%1\" could not be deleted: %2")},
   };
   return table;
 }

@@ -190,6 +190,9 @@ enum class TextId : int {
   AddDiscButton = 535,
   ApplyDiscChange = 536,
   ProgramPurpose = 537,
+  RemoveDiscQuestion = 538,
+  DiscOrderFailure = 539,
+  ParkedFileLeft = 540,
 };
 
 }  // namespace spinfolio

@@ -169,7 +169,7 @@ TEST_F(EditorTest, ChangeModeFillsAndRewrites) {
 }
 
 TEST_F(EditorTest, ChangeWithoutADiscChosenDoesNothing) {
-  open({{"plyty", "<n>A</n>\r\n"}, {"kat", ""}});
+  open({{"plyty", ""}, {"kat", ""}});  // change mode chooses a disc whenever there is one
   select("RadioButton4");
   ASSERT_EQ(control<QComboBox>("ComboBox4").currentIndex(), -1);
   bool opened = false;

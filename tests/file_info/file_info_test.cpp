@@ -449,11 +449,6 @@ TEST_F(FileInfoHandlers, ManagementListHandsOverThePickedDiscInChangeMode) {
   EXPECT_EQ(change->name, QStringLiteral("utwor.mp3"));
   EXPECT_TRUE(change->discBlock);
   EXPECT_EQ(change->description, QStringLiteral("Koncert w Łodzi"));
-
-  QTest::keyClick(Find<QRadioButton>(*form, "RadioButton3"), Qt::Key_Space);
-  const auto add = OpenAndClose([&] { DoubleClickRow(list, 0); });
-  ASSERT_TRUE(add);
-  EXPECT_FALSE(add->discBlock);
 }
 
 }  // namespace

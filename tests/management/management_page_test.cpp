@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/picture_button.h"
 #include "tests/management/page_fixture.h"
 
 namespace spinfolio::test {
@@ -135,15 +136,17 @@ TEST_F(ManagementPageTest, ADoubleClickAsksForTheEntrysFileInformation) {
       &page, &ManagementPage::fileInfoRequested,
       [&requests](const std::string& entry, int disc) { requests.emplace_back(entry, disc); });
   select("RadioButton4");
-  page.chooseDisc(1);
-  page.refreshShownView();
+  ChooseRow(control<QComboBox>("ComboBox4"), 1);
   QListView& list = control<QListView>("ListBox1");
   DoubleClickRow(list, 1);
-  // In add mode the entries belong to no disc of the catalog.
+  // In add mode the entries read from the drive belong to no disc of the catalog.
   select("RadioButton3");
+  WriteFile(scratch / "drive/b.txt", "");
+  prefs.driveRoot = scratch / "drive/";
+  Click(control<PictureButton>("Image4"));
   DoubleClickRow(list, 0);
-  EXPECT_EQ(requests, (std::vector<std::pair<std::string, int>>{{"<n>c.txt</n>", 1},
-                                                                {"<n>b.txt</n><r>1 KB</r>", -1}}));
+  EXPECT_EQ(requests, (std::vector<std::pair<std::string, int>>{
+                          {"<n>c.txt</n>", 1}, {"<n>b.txt</n><r>0.00 B</r>", -1}}));
 }
 
 TEST_F(ManagementPageTest, OpeningACatalogForgetsTheChosenDiscAndTheList) {

@@ -96,7 +96,7 @@ TEST(StringTableTest, CaptionNamesNameTheCaptions) {
 }
 
 TEST(StringTableTest, UnknownNumbersGiveEmptyText) {
-  for (const int id : {0, 100, 112, 123, 200, 312, 337, 450, 540, -1}) {
+  for (const int id : {0, 100, 112, 123, 200, 312, 337, 450, 590, -1}) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(Text(id).isEmpty());
   }
@@ -127,7 +127,7 @@ TEST(StringTableTest, EveryPolishTextHasADifferentEnglishOne) {
       EXPECT_NE(Text(id), Text(id + 100));
     }
   }
-  EXPECT_EQ(pairs, 138);
+  EXPECT_EQ(pairs, 141);
 }
 
 TEST(StringTableTest, HoldsEveryNumberedText) {
