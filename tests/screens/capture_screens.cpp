@@ -237,8 +237,8 @@ class CaptureScreens : public StartupFixture {
     QCoreApplication::processEvents();
   }
 
-  // The disc-order dialog, which no command opens yet, and its second list dropped down: made
-  // directly over the main window, on the second disc of a copy of the catalog.
+  // The disc-order dialog and its second list dropped down: made directly over the main window,
+  // on the second disc of a copy of the catalog, so the list can be opened while it shows.
   void captureDiscOrder(int languageIndex) {
     OpenCatalog catalog;
     catalog.location().TempRoot = kPlace;
@@ -297,15 +297,15 @@ class CaptureScreens : public StartupFixture {
     save(window_.get(), "search");
     captureMenu("menu-search", "ListBox3");
 
-    // Management: the disc in the drive read, the editor of a new disc and of a filed one. The
-    // change mode does not yet show its controls, so ComboBox4 is set and the hidden Image12 is
-    // clicked directly.
+    // Management: the disc in the drive read, the editor of a new disc; change mode on the first
+    // disc and its editor.
     clickTab("Panel11");
     Click(find("Image4"));
     save(window_.get(), "management-discs");
     captureModal("editor-add", [&] { Click(find("Image6")); });
     Click(find("RadioButton4"));
     if (auto* discs = find<QComboBox>("ComboBox4")) discs->setCurrentIndex(0);
+    save(window_.get(), "management-change");
     captureModal("editor-change", [&] { Click(find("Image12")); });
     Click(find("ToolButton2"));
     clickRow("ListBox7", 0);
