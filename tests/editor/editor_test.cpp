@@ -37,15 +37,7 @@ class EditorTest : public ManagementPageFixture {
   void fileTheDisc() { Click(control<PictureButton>("Image6")); }
   // Acts on the editor once it is shown modally; an editor still open afterwards is cancelled.
   static void withEditor(std::function<void(DiscDataEditor&)> act) {
-    QTimer::singleShot(0, [act = std::move(act)] {
-      for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* editor = qobject_cast<DiscDataEditor*>(widget);
-        if (editor == nullptr || !editor->isVisible()) continue;
-        act(*editor);
-        if (editor->isVisible()) editor->reject();
-        return;
-      }
-    });
+    WhenShown<DiscDataEditor>(std::move(act));
   }
 
   TempDir drive;

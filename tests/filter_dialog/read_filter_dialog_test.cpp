@@ -481,16 +481,8 @@ TEST_F(FilterDialogTest, DraggedByItsSurface) {
 
 TEST_F(FilterDialogTest, BackgroundPicture) {
   auto dialog = open();
-  QPixmap picture(20, 10);
-  picture.fill(Qt::green);
-  dialog->setBackground(picture);
-  const auto* background = Find<QLabel>(*dialog, "Image1");
-  ASSERT_NE(background, nullptr);
-  EXPECT_EQ(background->geometry(), dialog->rect());
-  EXPECT_TRUE(background->hasScaledContents());
-  EXPECT_EQ(background->pixmap().size(), QSize(20, 10));
-  dialog->setBackground(QPixmap());
-  EXPECT_TRUE(Lacks(*dialog, "Image1"));
+  ExpectBackgroundFollows(*dialog,
+                          [&dialog](const QPixmap& picture) { dialog->setBackground(picture); });
 }
 
 }  // namespace

@@ -3,14 +3,11 @@
 
 #include <sys/stat.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
-#include <functional>
 
 #include "acquire/disc_order_dialog.h"
 #include "browse/browse_page.h"
@@ -47,21 +44,9 @@ class DiscChangesTest : public ManagementPageFixture {
     ChooseRow(discChooser(), disc);
   }
 
-  // Acts in the disc-order dialog once it shows; the dialog is closed if the act leaves it open.
-  static void inOrderDialog(std::function<void(DiscOrderDialog&)> act) {
-    QTimer::singleShot(0, [act = std::move(act)] {
-      for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<DiscOrderDialog*>(widget);
-        if (dialog == nullptr || !dialog->isVisible()) continue;
-        act(*dialog);
-        if (dialog->isVisible()) dialog->reject();
-        return;
-      }
-    });
-  }
   // Chooses the target in the dialog and confirms, moving or swapping.
   static void confirmOrder(int target, bool move) {
-    inOrderDialog([target, move](DiscOrderDialog& dialog) {
+    WhenShown<DiscOrderDialog>([target, move](DiscOrderDialog& dialog) {
       if (move) Click(Find<QRadioButton>(dialog, "RadioButton2"));
       ChooseRow(*Find<QComboBox>(dialog, "ComboBox2"), target);
       Click(Find<QPushButton>(dialog, "BitBtn1"));
@@ -275,7 +260,8 @@ TEST_F(DiscChangesTest, ReorderingOntoItselfOrCancelledChangesNoFile) {
   chooseDisc(1);
   confirmOrder(1, true);
   Click(control<PictureButton>("Image49"));
-  inOrderDialog([](DiscOrderDialog& dialog) { Click(Find<QPushButton>(dialog, "BitBtn2")); });
+  WhenShown<DiscOrderDialog>(
+      [](DiscOrderDialog& dialog) { Click(Find<QPushButton>(dialog, "BitBtn2")); });
   Click(control<PictureButton>("Image49"));
   EXPECT_EQ(ReadFile(catalogFile("plyty")), kFourDiscs);
   EXPECT_EQ(ReadFile(catalogFile("k0")), "0\r\n1\r\n3\r\n");

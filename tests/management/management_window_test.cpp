@@ -57,13 +57,9 @@ TEST_F(ManagementWindowTest, FilingEmptiesTheViewsOfDiscDataKeepsTheBrowseDiscAn
   ASSERT_EQ(control<QListView>(*form, "ListBox2").model()->rowCount(), 1);
   form->showPage(Page::Management);
   Click(control<PictureButton>(*form, "Image4"));
-  QTimer::singleShot(0, [] {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* editor = qobject_cast<DiscDataEditor*>(widget); editor && editor->isVisible()) {
-        QTest::keyClicks(Find(*editor, "Edit1"), QStringLiteral("C"));
-        Click(*editor, "BitBtn1");
-      }
-    }
+  WhenShown<DiscDataEditor>([](DiscDataEditor& editor) {
+    QTest::keyClicks(Find(editor, "Edit1"), QStringLiteral("C"));
+    Click(editor, "BitBtn1");
   });
   const std::size_t savesBefore = callsOf("_SaveArch").size();
   Click(control<PictureButton>(*form, "Image6"));

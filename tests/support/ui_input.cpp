@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -61,6 +63,20 @@ void Trigger(const QWidget& window, const char* actionName) {
   ASSERT_NE(action, nullptr) << actionName;
   ASSERT_TRUE(action->isEnabled()) << actionName;
   action->trigger();
+}
+
+void ExpectBackgroundFollows(const QWidget& dialog,
+                             const std::function<void(const QPixmap&)>& setBackground) {
+  QPixmap picture(20, 10);
+  picture.fill(Qt::green);
+  setBackground(picture);
+  const auto* background = Find<QLabel>(dialog, "Image1");
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->geometry(), dialog.rect());
+  EXPECT_TRUE(background->hasScaledContents());
+  EXPECT_EQ(background->pixmap().size(), QSize(20, 10));
+  setBackground(QPixmap());
+  EXPECT_TRUE(Lacks(dialog, "Image1"));
 }
 
 }  // namespace spinfolio::test

@@ -4,10 +4,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QPoint>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace spinfolio::test {
 
@@ -47,5 +50,25 @@ void DoubleClickRow(QAbstractItemView& list, int row);
 void ChooseRow(QComboBox& box, int row);
 /// Triggers the menu item of the window with the name (as choosing it in its menu does).
 void Trigger(const QWidget& window, const char* actionName);
+
+/// A dialog's background label "Image1" covers the dialog with the picture setBackground gives,
+/// and goes when it is given an empty picture.
+void ExpectBackgroundFollows(const QWidget& dialog,
+                             const std::function<void(const QPixmap&)>& setBackground);
+
+/// Acts in the dialog of that class as soon as the next modal one shows (call it before the click
+/// that opens it); a dialog the act leaves open is cancelled, so the test never hangs.
+template <typename Dialog>
+void WhenShown(std::function<void(Dialog&)> act) {
+  QTimer::singleShot(0, [act = std::move(act)] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<Dialog*>(widget);
+      if (dialog == nullptr || !dialog->isVisible()) continue;
+      act(*dialog);
+      if (dialog->isVisible()) dialog->reject();
+      return;
+    }
+  });
+}
 
 }  // namespace spinfolio::test

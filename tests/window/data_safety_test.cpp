@@ -186,13 +186,9 @@ int FileADiscAndDie() {
   if (form.start() != StartResult::Run) return 10;
   form.show();
   Click(*Find(form, "Image4"));
-  QTimer::singleShot(0, [] {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* editor = qobject_cast<DiscDataEditor*>(widget); editor && editor->isVisible()) {
-        QTest::keyClicks(Find(*editor, "Edit1"), QString::fromLatin1(kDiscFiledBeforeTheCrash));
-        Click(*editor, "BitBtn1");
-      }
-    }
+  WhenShown<DiscDataEditor>([](DiscDataEditor& editor) {
+    QTest::keyClicks(Find(editor, "Edit1"), QString::fromLatin1(kDiscFiledBeforeTheCrash));
+    Click(editor, "BitBtn1");
   });
   Click(*Find(form, "Image6"));
   if (form.catalog().discCount() != 2) return 11;
