@@ -27,7 +27,7 @@ constexpr int kVisibleRows = 15;
 
 }  // namespace
 
-DiscOrderDialog::DiscOrderDialog(const OpenCatalog& catalog, const Preferences& preferences,
+DiscOrderDialog::DiscOrderDialog(OpenCatalog& catalog, const Preferences& preferences,
                                  int chosenDisc, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), preferences_(preferences) {
   setObjectName(QStringLiteral("Form8"));
@@ -44,14 +44,13 @@ DiscOrderDialog::DiscOrderDialog(const OpenCatalog& catalog, const Preferences& 
   DragBy(this, {this});
 }
 
-void DiscOrderDialog::build(const OpenCatalog& catalog) {
+void DiscOrderDialog::build(OpenCatalog& catalog) {
   background_ = AddBackground(this, "Image1");
 
   discGroup_ = Group(this, "GroupBox1", {8, 6, 478, 56});
   discGroup_->setTitle(QStringLiteral("Wybrana płytka : "));
-  // Both lists show the catalog's shared disc list, one row per disc. A combo box takes its model
-  // as changeable, but one that cannot be edited only reads it.
-  auto& discs = const_cast<DiscListModel&>(catalog.discs());
+  // Both lists show the catalog's shared disc list, one row per disc.
+  DiscListModel& discs = catalog.discs();
   discList_ = Chooser(discGroup_, "ComboBox1", &discs, {10, 22, 458, 24}, kOrderListColour,
                       kDiscListFontColour, "Arial");
 

@@ -34,7 +34,7 @@ class DiscOrderDialog final : public QDialog {
 
   /// chosenDisc is the disc chosen on the management page; both lists start on it. The lists
   /// paint with the preferences as they are now.
-  DiscOrderDialog(const OpenCatalog& catalog, const Preferences& preferences, int chosenDisc,
+  DiscOrderDialog(OpenCatalog& catalog, const Preferences& preferences, int chosenDisc,
                   QWidget* mainWindow);
 
   /// Shows the picture stretched over the window; a null picture leaves the plain colour.
@@ -44,7 +44,7 @@ class DiscOrderDialog final : public QDialog {
   std::optional<Request> request() const { return request_; }
 
  private:
-  void build(const OpenCatalog& catalog);
+  void build(OpenCatalog& catalog);
   void showEnglishTexts();
   void confirm();  // OK
 
