@@ -70,7 +70,7 @@ bool DiscView::renumber(const DiscRenumbering& renumbering) {
   }
   if (change.failure) {
     // Without a disc list every file is as it was; with one only a parked file was left behind.
-    const TextId text = done ? TextId::ParkedFileLeft : TextId::DiscOrderFailure;
+    const TextId text = done ? TextId::FileNotDeleted : TextId::DiscOrderFailure;
     dialogs_.showMessage(
         window(),
         {LocalText(text, prefs_.language)

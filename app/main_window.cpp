@@ -163,6 +163,10 @@ void MainWindow::connectHandlers() {
   connect(aboutButton_, &PictureButton::clicked, this, &MainWindow::showAbout);
   connect(minimizeButton_, &PictureButton::clicked, this, &QWidget::showMinimized);
   connect(optionsPage_, &OptionsPage::languageChosen, this, &MainWindow::applyLanguage);
+  connect(optionsPage_, &OptionsPage::newArchiveChosen, this, &MainWindow::newArchive);
+  connect(optionsPage_, &OptionsPage::openArchiveChosen, this, &MainWindow::openArchive);
+  connect(optionsPage_, &OptionsPage::saveArchiveAsChosen, this, &MainWindow::saveArchiveAs);
+  connect(optionsPage_, &OptionsPage::photosInsideChanged, this, &MainWindow::rewriteArchive);
   // Whatever a page changes in the catalog folder, the archive receives as the options say.
   connect(&catalog_, &OpenCatalog::changed, this, [this] { archive_.saveAfterChange(); });
   // A double click on an entry of a content list opens its file information window.

@@ -128,6 +128,18 @@ class MainWindow final : public QWidget {
   void writeExitSettings();
   void showTitle();
   void showError(const QString& text);
+
+  // The archive file commands of the options page.
+  void newArchive(const std::string& path);
+  void openArchive(const std::string& path);
+  void saveArchiveAs(const std::string& path);
+  /// Packs the catalog again, with or without its photos as the option now says.
+  void rewriteArchive();
+  /// Closes the catalog before another archive opens; false, and the user told, when it could
+  /// not be packed.
+  bool closeCatalog();
+  /// The archive path changed: the options page, the title and the settings show it.
+  void showArchive();
   void showIniWriteError(const IniWriteError& error);
   std::string iniPath() const;
 

@@ -203,16 +203,9 @@ void MainWindow::shutDown() {
   writeExitSettings();
   browsePage_->closeDiscInfo();
   hide();
-  // A catalog that was not unpacked whole holds less than its archive: unchanged, it is just
-  // removed. A closing save removes the folders itself; when it is refused, could not run or
-  // failed, the folders hold the only copy of the user's changes and are kept, to be offered
-  // back at the next start.
-  const bool whole = !archive_.folderExists() || archive_.unpackedWhole();
-  const bool changed = archive_.changedSinceSave();
-  const bool mustSave = whole ? prefs_.archivingMoment == 0 || changed : changed;
-  if (mustSave && !archive_.save(true)) return;
-  RemoveFolderTree(catalog_.catalogFolder());
-  if (prefs_.photosInside) RemoveFolderTree(catalog_.location().PhotoFolder);
+  // When the catalog cannot be packed, its folders hold the only copy of the user's changes and
+  // are kept, to be offered back at the next start.
+  archive_.close();
 }
 
 void MainWindow::showError(const QString& text) {

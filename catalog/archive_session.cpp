@@ -95,6 +95,30 @@ bool ArchiveSession::save(bool closing) {
   return saved;
 }
 
+bool ArchiveSession::close() {
+  // A catalog that was not unpacked whole holds less than its archive: unchanged, it is just
+  // removed. A closing save removes the folders itself.
+  const bool whole = !folderExists() || unpackedWhole();
+  const bool mustSave =
+      whole ? preferences_.archivingMoment == 0 || changedSinceSave_ : changedSinceSave_;
+  if (mustSave && !save(true)) return false;
+  RemoveFolderTree(catalog_.catalogFolder());
+  if (preferences_.photosInside) RemoveFolderTree(catalog_.location().PhotoFolder);
+  return true;
+}
+
+void ArchiveSession::open(const std::string& pathToOpen, const std::string& archivePath) {
+  CatalogLocation& location = catalog_.location();
+  location.ArchivePath = pathToOpen;
+  load();
+  // Nothing unpacked: the views must not keep showing the catalog that was closed.
+  if (!folderExists()) catalog_.reload();
+  location.ArchivePath = archivePath;
+  noteArchive(archivePath);
+  catalog_.setPhotoFolder(PhotoFolderFor(archivePath));
+  rememberArchive();
+}
+
 void ArchiveSession::rememberArchive() {
   knownArchivePath_ = catalog_.location().ArchivePath;
   knownArchive_ = ArchiveStamp::Of(knownArchivePath_);

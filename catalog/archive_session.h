@@ -29,6 +29,13 @@ class ArchiveSession {
   bool save(bool closing);
   /// Something in the catalog changed: packed at once when the options say so.
   void saveAfterChange();
+  /// Closes the catalog to open another archive, or at exit: packs it when its archive lacks
+  /// something of it, then removes its folders. False when it could not be packed: the folders
+  /// stay, holding the only copy of the changes, and the user has been told.
+  bool close();
+  /// Unpacks pathToOpen into a catalog folder of this run; the catalog then belongs to
+  /// archivePath (an older catalog file is imported into its folder's "spinfolio.sfa").
+  void open(const std::string& pathToOpen, const std::string& archivePath);
   /// Offers the catalog folders that earlier runs left behind, newest first; true when one was
   /// opened in place of the archive. Those not taken are moved aside.
   bool reopenLeftover();

@@ -6,6 +6,7 @@
 
 #include "catalog/settings.h"
 #include "common/file_ops.h"
+#include "common/path_text.h"
 #include "platform/folders.h"
 
 namespace spinfolio {
@@ -58,6 +59,11 @@ ArchiveChoice ChooseArchive(const std::string& archivePath, const std::string& s
     chosen = folder + "spinfolio.sfa";
   }
   return {chosen, FolderPart(chosen) + "spinfolio.sfa", true};
+}
+
+std::string ArchivePathAfterOpening(const std::string& chosenFile) {
+  if (LowerCaseExtension(chosenFile) == ".sfa") return chosenFile;
+  return FolderPart(chosenFile) + "spinfolio.sfa";
 }
 
 bool IsCurrentDiscListFormat(std::string_view firstLine) {

@@ -42,6 +42,11 @@ struct ArchiveChoice {
 /// "spinfolio.sfa". The archive path then becomes that file's folder + "spinfolio.sfa".
 ArchiveChoice ChooseArchive(const std::string& archivePath, const std::string& settingsFolder);
 
+/// The archive a chosen file stands for once opened: an ".sfa" file (any letter case) itself; an
+/// older catalog file ("spinfolio.sfz", "data1.z", "data2.z") is imported into its folder's
+/// "spinfolio.sfa".
+std::string ArchivePathAfterOpening(const std::string& chosenFile);
+
 /// The first line of a disc list in the current format holds "</n>".
 bool IsCurrentDiscListFormat(std::string_view firstLine);
 

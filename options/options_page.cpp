@@ -103,8 +103,10 @@ void OptionsPage::connectHandlers() {
   connect(readFilterSettings_, &QPushButton::clicked, this, &OptionsPage::editReadFilter);
   connect(driveChooser_, &DriveChooser::driveChosen, this, &OptionsPage::storeDriveRoot);
   // The preferences follow these options whoever sets them.
-  connect(photosInside_, &QCheckBox::toggled, this,
-          [this](bool inside) { preferences_.photosInside = inside; });
+  connect(newArchive_, &QPushButton::clicked, this, &OptionsPage::askNewArchive);
+  connect(openArchive_, &QPushButton::clicked, this, &OptionsPage::askOpenArchive);
+  connect(saveArchiveAs_, &QPushButton::clicked, this, &OptionsPage::askSaveArchiveAs);
+  connect(photosInside_, &QCheckBox::clicked, this, &OptionsPage::choosePhotosInside);
   connect(ejectChoice_, &QComboBox::currentIndexChanged, this,
           [this](int item) { preferences_.ejectItem = item; });
   connect(backgrounds_, &QCheckBox::toggled, this, &OptionsPage::noteBackgrounds);
@@ -117,6 +119,7 @@ void OptionsPage::showStartupSettings(const StartupSettings& settings,
   driveChooser_->showPreferences();
   showTempRoot(settings.tempRoot);
   photosInside_->setChecked(settings.photosInside);
+  preferences_.photosInside = settings.photosInside;
   archivingMoment_->setItemIndex(settings.archivingMoment);
   preferences_.archivingMoment = archivingMoment_->itemIndex();
   compression_->setCurrentIndex(settings.compressionItem);

@@ -57,6 +57,8 @@ class OptionsPage final : public QWidget {
   /// Lists the system's drives afresh, as whenever the page shows.
   void showDrives();
   void showTexts(Language language);
+  /// Ticks the photos-inside option as the user does, when it is not ticked yet.
+  void keepPhotosInside();
 
   /// The filters of the archive file dialogs ("description|patterns" pairs), in the language
   /// the page speaks.
@@ -66,6 +68,13 @@ class OptionsPage final : public QWidget {
  Q_SIGNALS:
   /// The user chose the language the program speaks.
   void languageChosen(Language language);
+  /// The user chose the file of a new archive (asked before it is replaced), an archive to open
+  /// or the file to save the archive as; paths are native.
+  void newArchiveChosen(const std::string& path);
+  void openArchiveChosen(const std::string& path);
+  void saveArchiveAsChosen(const std::string& path);
+  /// The photos-inside option changed: the archive is to be packed again.
+  void photosInsideChanged();
 
  private:
   void buildDriveGroup(DriveSources driveSources);
@@ -81,6 +90,10 @@ class OptionsPage final : public QWidget {
   void editReadFilter();
   void storeDriveRoot(const std::string& root);
   void noteBackgrounds();
+  void askNewArchive();
+  void askOpenArchive();
+  void askSaveArchiveAs();
+  void choosePhotosInside();
   /// Writes a setting into the settings file; a write that fails is reported. False when it
   /// failed.
   bool store(const std::function<void(IniFile&)>& write);

@@ -327,6 +327,8 @@ const QHash<int, QString>& Table() {
       {538, QStringLiteral("Czy napewno usunąć z katalogu płytę \"%1\" ?")},
       {539, QStringLiteral("Nie można zmienić pliku \"%1\": %2\nKatalog nie został zmieniony.")},
       {540, QStringLiteral("Nie można usunąć pliku \"%1\": %2")},
+      {541, QStringLiteral("Katalog nie został zapisany w \"%1\", dlatego pozostaje otwarty; "
+                           "inne archiwum nie zostało otwarte.")},
       {601, QStringLiteral("Warning")},
       {602, QStringLiteral("The lock file \"%1\" could not be created: %2.\nSpinfolio cannot tell "
                            "whether another copy of it is running; each copy still works on a "
@@ -389,6 +391,8 @@ const QHash<int, QString>& Table() {
       {639,
        QStringLiteral("The file \"%1\" could not be changed: %2\nThe catalog was not changed.")},
       {640, QStringLiteral("The file \"%1\" could not be deleted: %2")},
+      {641, QStringLiteral("The catalog could not be saved into \"%1\", so it stays open; no "
+                           "other archive was opened.")},
   };
   return table;
 }

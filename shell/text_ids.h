@@ -192,7 +192,8 @@ enum class TextId : int {
   ProgramPurpose = 537,
   RemoveDiscQuestion = 538,
   DiscOrderFailure = 539,
-  ParkedFileLeft = 540,
+  FileNotDeleted = 540,
+  ArchiveCommandStopped = 541,
 };
 
 }  // namespace spinfolio

@@ -134,13 +134,15 @@ TEST_F(StartupFixture, OptionsChosenOnThePageAreActedOnAndWrittenAtExit) {
   ASSERT_EQ(form->start(), StartResult::Run);
   form->show();
   form->showPage(Page::Options);
-  ClickIndicator(*Find<QCheckBox>(*form, "CheckBox8"));  // photos kept beside the archive
+  // Photos kept beside the archive: it is packed again at once, without them.
+  ClickIndicator(*Find<QCheckBox>(*form, "CheckBox8"));
   ClickIndicator(*Find<QCheckBox>(*form, "CheckBox7"));
   ChooseRow(*Find<QComboBox>(*form, "ComboBox7"), 2);
   EXPECT_TRUE(form->reduceFonts());
   form->close();
-  EXPECT_EQ(callsOf("_SaveArch"),
-            (std::vector<Call>{SaveCall(true, -1, settingsFolder() + "spinfolio.sfa", 0, false)}));
+  const std::string archive = settingsFolder() + "spinfolio.sfa";
+  EXPECT_EQ(callsOf("_SaveArch"), (std::vector<Call>{SaveCall(false, -1, archive, 0, false),
+                                                     SaveCall(true, -1, archive, 0, false)}));
   EXPECT_NE(ReadFile(iniPath()).find("Tla=0\r\nWersja=1\r\nZmnCzci=1\r\nSavePic=0\r\nWysun=2\r\n"),
             std::string::npos);
 }
