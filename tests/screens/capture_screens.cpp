@@ -317,6 +317,10 @@ class CaptureScreens : public StartupFixture {
     save(window_.get(), "options");
     captureMenu("menu-drives", "ComboBox5");
     captureModal("read-filter", [&] { Click(find("BitBtn9")); });
+    // Another archive opened: its path in Edit2 and its file name in the title.
+    dialogs.textAnswers = {QString::fromStdString(place("Archiwum domowe 2026.sfa"))};
+    Click(find("BitBtn5"));
+    save(window_.get(), "options-opened");
     captureDiscOrder(languageIndex);
 
     window_->close();
