@@ -1,10 +1,15 @@
 // Removing and reordering discs: every moved disc's files are first parked under temporary
-// names, then put at their new index, so no file is ever renamed over another disc's. Each step
-// is noted, and a failure takes the noted steps back in reverse order.
+// names, then put at their new index, so no file is ever renamed over another disc's. A file
+// that is rewritten keeps its old self under a second name (a hard link, which needs no room on a
+// full disk) until the change holds. Each step is noted, and a failure takes the noted steps back
+// in reverse order.
 
 #include "catalog/disc_order.h"
 
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -29,6 +34,15 @@ constexpr std::array<DiscFile, 3> kDiscFiles = {{
 
 bool IsMissing(std::error_code error) { return error == std::errc::no_such_file_or_directory; }
 
+// The name that keeps a rewritten file's old self until the change holds.
+std::string KeptName(const std::string& file) { return file + ".undo"; }
+
+// Deletes what stands at the path, if anything.
+std::error_code Clear(const std::string& path) {
+  if (!PathExists(path)) return {};
+  return DeleteFileAt(path);
+}
+
 // A file the user marked read-only is not replaced, as with every catalog write.
 std::error_code WriteCatalogFile(const std::string& file, const Lines& lines) {
   if (IsMarkedReadOnly(file)) return std::make_error_code(std::errc::permission_denied);
@@ -41,18 +55,26 @@ class Journal {
   void noteRename(std::string from, std::string to) {
     renames_.push_back({std::move(from), std::move(to)});
   }
-  void noteWrite(std::string file, Lines before) {
-    writes_.push_back({std::move(file), std::move(before)});
-  }
+  void noteWrite(std::string file) { writes_.push_back(std::move(file)); }
 
-  // Files are written back first: they were written after every rename.
+  // Rewritten files get their old selves back first: they were written after every rename.
   void undo() const {
-    for (auto write = writes_.rbegin(); write != writes_.rend(); ++write) {
-      WriteLines(write->file, write->before);
+    for (auto file = writes_.rbegin(); file != writes_.rend(); ++file) {
+      MoveFileTo(KeptName(*file), *file, Replace::Yes);
     }
     for (auto rename = renames_.rbegin(); rename != renames_.rend(); ++rename) {
       MoveFileTo(rename->to, rename->from, Replace::No);
     }
+  }
+
+  // The change holds: the old selves of the rewritten files go.
+  std::optional<FileFailure> forgetOldFiles() const {
+    std::optional<FileFailure> failure;
+    for (const std::string& file : writes_) {
+      const std::error_code error = DeleteFileAt(KeptName(file));
+      if (error && !failure) failure = FileFailure{KeptName(file), error};
+    }
+    return failure;
   }
 
  private:
@@ -60,12 +82,8 @@ class Journal {
     std::string from;
     std::string to;
   };
-  struct Write {
-    std::string file;
-    Lines before;
-  };
   std::vector<Rename> renames_;
-  std::vector<Write> writes_;
+  std::vector<std::string> writes_;
 };
 
 class Renumbering {
@@ -89,13 +107,15 @@ class Renumbering {
     Lines discList = renumbering_.reordered(*before);
     std::optional<FileFailure> failure = parkMovedFiles();
     if (!failure) failure = placeParkedFiles();
-    if (!failure) failure = write(listFile, discList, *before);
+    if (!failure) failure = write(listFile, discList);
     if (!failure) failure = renumberMembers();
     if (failure) {
       journal_.undo();
       return {std::nullopt, std::move(failure)};
     }
-    return {std::move(discList), deleteRemovedFiles()};
+    std::optional<FileFailure> cleanUp = journal_.forgetOldFiles();
+    if (auto leftover = deleteRemovedFiles(); !cleanUp) cleanUp = std::move(leftover);
+    return {std::move(discList), std::move(cleanUp)};
   }
 
  private:
@@ -112,8 +132,7 @@ class Renumbering {
     for (int disc = renumbering_.firstChanged(); disc <= renumbering_.lastChanged(); ++disc) {
       for (const DiscFile& file : kDiscFiles) {
         const std::string parked = folderOf(file) + file.parked(disc);
-        if (!PathExists(parked)) continue;
-        if (const std::error_code error = DeleteFileAt(parked)) return FileFailure{parked, error};
+        if (const std::error_code error = Clear(parked)) return FileFailure{parked, error};
       }
     }
     return std::nullopt;
@@ -154,11 +173,17 @@ class Renumbering {
     return std::nullopt;
   }
 
-  std::optional<FileFailure> write(const std::string& file, const Lines& lines, Lines before) {
+  std::optional<FileFailure> write(const std::string& file, const Lines& lines) {
+    const std::string kept = KeptName(file);
+    if (const std::error_code error = Clear(kept)) return FileFailure{kept, error};
+    if (::link(file.c_str(), kept.c_str()) != 0) {
+      return FileFailure{kept, std::error_code(errno, std::generic_category())};
+    }
     if (const std::error_code error = WriteCatalogFile(file, lines)) {
+      DeleteFileAt(kept);
       return FileFailure{file, error};
     }
-    journal_.noteWrite(file, std::move(before));
+    journal_.noteWrite(file);
     return std::nullopt;
   }
 
@@ -177,7 +202,7 @@ class Renumbering {
           renumbered.push_back(std::to_string(*index));
         }
       }
-      if (auto failure = write(file, renumbered, std::move(*lines))) return failure;
+      if (auto failure = write(file, renumbered)) return failure;
     }
     return std::nullopt;
   }

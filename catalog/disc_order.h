@@ -27,7 +27,9 @@ struct DiscListChange {
 /// "plyty" cannot be read or does not hold countBefore() lines, or when a temporary name
 /// ("cdt<N>", "opt<N>", "cdt<N>.jpg") left by an interrupted change cannot be removed. A rename,
 /// a member file or "plyty" that fails undoes what was done. A member line that is not a disc
-/// index below the old disc count is dropped, as is the removed disc's.
+/// index below the old disc count is dropped, as is the removed disc's. A rewritten file keeps
+/// its old self as "<name>.undo" (a hard link) until the change holds, so taking the change back
+/// needs no room on the disk.
 DiscListChange RenumberDiscs(const CatalogLocation& location, const DiscRenumbering& renumbering,
                              int categoryCount);
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -122,6 +123,7 @@ class DiscOrderTest : public ::testing::Test {
     for (const auto& [name, bytes] : files()) {
       EXPECT_EQ(name.find("cdt"), std::string::npos) << name;
       EXPECT_EQ(name.find("opt"), std::string::npos) << name;
+      EXPECT_EQ(name.find(".undo"), std::string::npos) << name;
     }
   }
 
@@ -297,6 +299,29 @@ TEST_F(DiscOrderTest, AFailureLeavesEveryFileAsItWas) {
     EXPECT_EQ(files(), before);
   }
   fs::permissions(location.PhotoFolder, fs::perms::owner_all);
+}
+
+TEST_F(DiscOrderTest, AFullDiskLeavesEveryFileAsItWas) {
+  if (const auto why = MountSmallTmpfs(dir.path(), 1 << 20)) GTEST_SKIP() << *why;
+  MakeFolders(location.catalogFolder());
+  MakeFolders(location.PhotoFolder);
+  file({kA, kB, {"C", false, true}, kD});
+  WriteFile(catalog("k0"), "0\r\n1\r\n3\r\n");
+  // Fill the disk to its last byte.
+  {
+    const std::string block(4096, 'x');
+    FILE* filler = std::fopen((dir / "filler").c_str(), "wb");
+    ASSERT_NE(filler, nullptr);
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {
+    }
+    std::fclose(filler);
+  }
+  const Files before = files();
+  const DiscListChange result = change(DiscRenumbering::Removal(1, 4));
+  EXPECT_FALSE(result.discList);
+  ASSERT_TRUE(result.failure);
+  EXPECT_EQ(result.failure->reason, std::errc::no_space_on_device);
+  EXPECT_EQ(files(), before);
 }
 
 TEST_F(DiscOrderTest, ADiscListThatDoesNotMatchTheCountIsRefused) {
