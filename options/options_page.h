@@ -79,6 +79,7 @@ class OptionsPage final : public QWidget {
   void chooseLanguage();
   void chooseFontReduction();
   void editReadFilter();
+  void associateArchives();
   void storeDriveRoot(const std::string& root);
   void noteBackgrounds();
   /// Writes a setting into the settings file; a write that fails is reported. False when it

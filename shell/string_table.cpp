@@ -327,6 +327,8 @@ const QHash<int, QString>& Table() {
       {538, QStringLiteral("Czy napewno usunąć z katalogu płytę \"%1\" ?")},
       {539, QStringLiteral("Nie można zmienić pliku \"%1\": %2\nKatalog nie został zmieniony.")},
       {540, QStringLiteral("Nie można usunąć pliku \"%1\": %2")},
+      {545, QStringLiteral("Nie udało się zapisać danych dla '%1'\n%2")},
+      {546, QStringLiteral("Archiwum katalogu płyt Spinfolio")},
       {601, QStringLiteral("Warning")},
       {602, QStringLiteral("The lock file \"%1\" could not be created: %2.\nSpinfolio cannot tell "
                            "whether another copy of it is running; each copy still works on a "
@@ -389,6 +391,8 @@ const QHash<int, QString>& Table() {
       {639,
        QStringLiteral("The file \"%1\" could not be changed: %2\nThe catalog was not changed.")},
       {640, QStringLiteral("The file \"%1\" could not be deleted: %2")},
+      {645, QStringLiteral("Failed to set data for '%1'\n%2")},
+      {646, QStringLiteral("Spinfolio disc catalog archive")},
   };
   return table;
 }

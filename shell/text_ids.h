@@ -193,6 +193,8 @@ enum class TextId : int {
   RemoveDiscQuestion = 538,
   DiscOrderFailure = 539,
   ParkedFileLeft = 540,
+  AssociationFailure = 545,
+  ArchiveTypeName = 546,
 };
 
 }  // namespace spinfolio

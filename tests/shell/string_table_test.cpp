@@ -127,7 +127,7 @@ TEST(StringTableTest, EveryPolishTextHasADifferentEnglishOne) {
       EXPECT_NE(Text(id), Text(id + 100));
     }
   }
-  EXPECT_EQ(pairs, 141);
+  EXPECT_EQ(pairs, 143);
 }
 
 TEST(StringTableTest, HoldsEveryNumberedText) {
