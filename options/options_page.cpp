@@ -12,6 +12,7 @@
 
 #include "catalog/open_catalog.h"
 #include "catalog/settings.h"
+#include "options/archive_association.h"
 #include "options/drive_chooser.h"
 #include "options/read_filter_dialog.h"
 #include "platform/code_page.h"
@@ -101,6 +102,7 @@ void OptionsPage::connectHandlers() {
   connect(language_, &QComboBox::activated, this, &OptionsPage::chooseLanguage);
   connect(reduceFonts_, &QCheckBox::clicked, this, &OptionsPage::chooseFontReduction);
   connect(readFilterSettings_, &QPushButton::clicked, this, &OptionsPage::editReadFilter);
+  connect(associateArchives_, &QPushButton::clicked, this, &OptionsPage::associateArchives);
   connect(driveChooser_, &DriveChooser::driveChosen, this, &OptionsPage::storeDriveRoot);
   // The preferences follow these options whoever sets them.
   connect(newArchive_, &QPushButton::clicked, this, &OptionsPage::askNewArchive);
@@ -190,6 +192,13 @@ void OptionsPage::editReadFilter() {
   ReadFilterDialog dialog(preferences_.language, preferences_.iniPath(), dialogs_, window());
   dialog.setBackground(preferences_.backgroundsOn ? BackgroundPicture(5) : QPixmap());
   if (dialog.exec() == QDialog::Accepted) preferences_.readFilter = dialog.filter();
+}
+
+// Nothing is shown when every file was written.
+void OptionsPage::associateArchives() {
+  if (const auto failure = AssociateArchivesWithProgram()) {
+    dialogs_.showMessage(window(), AssociationFailureMessage(*failure, preferences_.language));
+  }
 }
 
 // Reported when it cannot be stored; the drive is still used for this run.

@@ -88,6 +88,7 @@ class OptionsPage final : public QWidget {
   void chooseLanguage();
   void chooseFontReduction();
   void editReadFilter();
+  void associateArchives();
   void storeDriveRoot(const std::string& root);
   void noteBackgrounds();
   void askNewArchive();

@@ -17,6 +17,22 @@ std::optional<std::string> Environment(const char* name) {
   return std::string(value);
 }
 
+// A per-user folder: the variable when it holds an absolute path (relative ones are invalid
+// under the base directory rules), else the fallback below the home folder.
+std::optional<std::string> UserFolder(const char* variable, const char* belowHome) {
+  if (auto folder = Environment(variable); folder && folder->front() == '/') {
+    return WithTrailingSlash(*folder);
+  }
+  std::optional<std::string> home = Environment("HOME");
+  if (!home) {
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir) {
+      home = std::string(user->pw_dir);
+    }
+  }
+  if (!home) return std::nullopt;
+  return WithTrailingSlash(*home) + belowHome;
+}
+
 }  // namespace
 
 std::string ExecutableFolder() {
@@ -26,19 +42,9 @@ std::string ExecutableFolder() {
   return WithTrailingSlash(exe.parent_path().string());
 }
 
-std::optional<std::string> UserConfigFolder() {
-  if (auto config = Environment("XDG_CONFIG_HOME"); config && config->front() == '/') {
-    return WithTrailingSlash(*config);
-  }
-  std::optional<std::string> home = Environment("HOME");
-  if (!home) {
-    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir) {
-      home = std::string(user->pw_dir);
-    }
-  }
-  if (!home) return std::nullopt;
-  return WithTrailingSlash(*home) + ".config/";
-}
+std::optional<std::string> UserConfigFolder() { return UserFolder("XDG_CONFIG_HOME", ".config/"); }
+
+std::optional<std::string> UserDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share/"); }
 
 std::string SystemTempFolder() {
   std::string folder = "/tmp";

@@ -17,6 +17,10 @@ std::string ExecutableFolder();
 /// folder of the user database + ".config"; nullopt when no home can be found.
 std::optional<std::string> UserConfigFolder();
 
+/// The per-user data folder: $XDG_DATA_HOME, else $HOME/.local/share, else the home folder of the
+/// user database + ".local/share"; nullopt when no home can be found.
+std::optional<std::string> UserDataFolder();
+
 /// The system's folder for temporary files: $TMPDIR when it names an existing folder, else
 /// "/tmp/"; the canonical path (links resolved).
 std::string SystemTempFolder();

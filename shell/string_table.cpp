@@ -329,6 +329,8 @@ const QHash<int, QString>& Table() {
       {540, QStringLiteral("Nie można usunąć pliku \"%1\": %2")},
       {541, QStringLiteral("Katalog nie został zapisany w \"%1\", dlatego pozostaje otwarty; "
                            "inne archiwum nie zostało otwarte.")},
+      {545, QStringLiteral("Failed to set data for '%1'\n%2")},
+      {546, QStringLiteral("Archiwum katalogu płyt Spinfolio")},
       {601, QStringLiteral("Warning")},
       {602, QStringLiteral("The lock file \"%1\" could not be created: %2.\nSpinfolio cannot tell "
                            "whether another copy of it is running; each copy still works on a "
@@ -393,6 +395,8 @@ const QHash<int, QString>& Table() {
       {640, QStringLiteral("The file \"%1\" could not be deleted: %2")},
       {641, QStringLiteral("The catalog could not be saved into \"%1\", so it stays open; no "
                            "other archive was opened.")},
+      {645, QStringLiteral("Failed to set data for '%1'\n%2")},
+      {646, QStringLiteral("Spinfolio disc catalog archive")},
   };
   return table;
 }

@@ -194,6 +194,8 @@ enum class TextId : int {
   DiscOrderFailure = 539,
   FileNotDeleted = 540,
   ArchiveCommandStopped = 541,
+  AssociationFailure = 545,  // the same in both languages
+  ArchiveTypeName = 546,
 };
 
 }  // namespace spinfolio

@@ -35,6 +35,7 @@ FreshEnvironment::FreshEnvironment() {
   const std::pair<const char*, std::string> variables[] = {
       {"HOME", home()},
       {"XDG_CONFIG_HOME", configHome()},
+      {"XDG_DATA_HOME", dataHome()},
       {"XDG_RUNTIME_DIR", runtimeDir()},
       {"TMPDIR", tempDir()},
   };

@@ -30,8 +30,8 @@ void WriteFile(const std::string& path, std::string_view bytes);
 /// The bytes of a file; fails the test when it cannot be read.
 std::string ReadFile(const std::string& path);
 
-/// Points HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR and TMPDIR at fresh folders below one temporary
-/// folder for the object's life, and puts the old values back afterwards.
+/// Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR and TMPDIR at fresh folders below
+/// one temporary folder for the object's life, and puts the old values back afterwards.
 class FreshEnvironment {
  public:
   FreshEnvironment();
@@ -41,6 +41,7 @@ class FreshEnvironment {
 
   std::string home() const { return root_ / "home/"; }
   std::string configHome() const { return root_ / "home/.config/"; }
+  std::string dataHome() const { return root_ / "home/.local/share/"; }
   std::string runtimeDir() const { return root_ / "run/"; }
   std::string tempDir() const { return root_ / "tmp/"; }
   /// A folder standing for the program's folder, where the libraries lie.
