@@ -3,6 +3,8 @@
 
 #include "options/options_page.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -100,6 +102,8 @@ void OptionsPage::connectHandlers() {
   connect(compression_, &QComboBox::activated, this, &OptionsPage::chooseCompression);
   connect(language_, &QComboBox::activated, this, &OptionsPage::chooseLanguage);
   connect(reduceFonts_, &QCheckBox::clicked, this, &OptionsPage::chooseFontReduction);
+  connect(chooseTempRoot_, &QPushButton::clicked, this, &OptionsPage::chooseTempRoot);
+  connect(systemTempRoot_, &QPushButton::clicked, this, &OptionsPage::takeSystemTempRoot);
   connect(readFilterSettings_, &QPushButton::clicked, this, &OptionsPage::editReadFilter);
   connect(driveChooser_, &DriveChooser::driveChosen, this, &OptionsPage::storeDriveRoot);
   // The preferences follow these options whoever sets them.
@@ -181,7 +185,15 @@ void OptionsPage::chooseLanguage() {
   store([language](IniFile& ini) { WriteLanguage(ini, language); });
 }
 
-void OptionsPage::chooseFontReduction() { preferences_.reduceFonts = reduceFonts_->isChecked(); }
+void OptionsPage::chooseFontReduction() {
+  preferences_.reduceFonts = reduceFonts_->isChecked();
+  // The painters read the option as they paint: every list on screen paints again with it.
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    for (QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
+      list->viewport()->update();
+    }
+  }
+}
 
 void OptionsPage::editReadFilter() {
   ReadFilterDialog dialog(preferences_.language, preferences_.iniPath(), dialogs_, window());

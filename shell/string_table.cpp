@@ -327,6 +327,11 @@ const QHash<int, QString>& Table() {
       {538, QStringLiteral("Czy napewno usunąć z katalogu płytę \"%1\" ?")},
       {539, QStringLiteral("Nie można zmienić pliku \"%1\": %2\nKatalog nie został zmieniony.")},
       {540, QStringLiteral("Nie można usunąć pliku \"%1\": %2")},
+      {550, QStringLiteral("Wybierz katalog")},
+      {551, QStringLiteral("Nie można przenieść \"%1\" do \"%2\": %3.\nKatalog plików tymczasowych "
+                           "pozostaje bez zmian: \"%4\".")},
+      {552, QStringLiteral("Katalog plików tymczasowych został zmieniony, ale nie można usunąć "
+                           "\"%1\": %2.")},
       {601, QStringLiteral("Warning")},
       {602, QStringLiteral("The lock file \"%1\" could not be created: %2.\nSpinfolio cannot tell "
                            "whether another copy of it is running; each copy still works on a "
@@ -389,6 +394,11 @@ const QHash<int, QString>& Table() {
       {639,
        QStringLiteral("The file \"%1\" could not be changed: %2\nThe catalog was not changed.")},
       {640, QStringLiteral("The file \"%1\" could not be deleted: %2")},
+      {650, QStringLiteral("Wybierz katalog")},
+      {651, QStringLiteral("Cannot move \"%1\" to \"%2\": %3.\nThe temporary files directory stays "
+                           "\"%4\".")},
+      {652, QStringLiteral("The temporary files directory has been changed, but \"%1\" could not "
+                           "be removed: %2.")},
   };
   return table;
 }

@@ -193,6 +193,9 @@ enum class TextId : int {
   RemoveDiscQuestion = 538,
   DiscOrderFailure = 539,
   ParkedFileLeft = 540,
+  TempRootBrowserTitle = 550,  // the same in both languages
+  TempRootNotChanged = 551,
+  OldCatalogFolderLeft = 552,
 };
 
 }  // namespace spinfolio
