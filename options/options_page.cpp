@@ -188,10 +188,8 @@ void OptionsPage::chooseLanguage() {
 void OptionsPage::chooseFontReduction() {
   preferences_.reduceFonts = reduceFonts_->isChecked();
   // The painters read the option as they paint: every list on screen paints again with it.
-  for (const QWidget* window : QApplication::topLevelWidgets()) {
-    for (QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
-      list->viewport()->update();
-    }
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* list = qobject_cast<QAbstractItemView*>(widget)) list->viewport()->update();
   }
 }
 
