@@ -120,14 +120,16 @@ TEST(StringTableTest, EveryPolishTextHasADifferentEnglishOne) {
     SCOPED_TRACE(id);
     ++pairs;
     ASSERT_FALSE(Text(id + 100).isEmpty());
-    // The format error and the category removal question read the same in both languages.
-    if (id == 199 || id == static_cast<int>(TextId::CategoryRemovalQuestion)) {
+    // The format error, the category removal question and the temp root browser's title read
+    // the same in both languages.
+    if (id == 199 || id == static_cast<int>(TextId::CategoryRemovalQuestion) ||
+        id == static_cast<int>(TextId::TempRootBrowserTitle)) {
       EXPECT_EQ(Text(id), Text(id + 100));
     } else {
       EXPECT_NE(Text(id), Text(id + 100));
     }
   }
-  EXPECT_EQ(pairs, 141);
+  EXPECT_EQ(pairs, 144);
 }
 
 TEST(StringTableTest, HoldsEveryNumberedText) {
