@@ -19,6 +19,7 @@
 #include "shell/failure_messages.h"
 #include "shell/preferences.h"
 #include "shell/string_table.h"
+#include "shell/window_disabled.h"
 
 namespace spinfolio {
 namespace {
@@ -36,18 +37,6 @@ class ReadScope {
  private:
   bool& reading_;
   BusyCursor busy_;
-};
-
-// Disables a window for the life of the object.
-class WindowDisabled {
- public:
-  explicit WindowDisabled(QWidget& window) : window_(window) { window_.setEnabled(false); }
-  ~WindowDisabled() { window_.setEnabled(true); }
-  WindowDisabled(const WindowDisabled&) = delete;
-  WindowDisabled& operator=(const WindowDisabled&) = delete;
-
- private:
-  QWidget& window_;
 };
 
 }  // namespace

@@ -17,6 +17,9 @@ void MainWindow::buildPages() {
   searchPage_ = new SearchPage(catalog_, prefs_, *context_.dialogs, this);
   managementPage_ = new ManagementPage(catalog_, prefs_, *context_.dialogs, this);
   optionsPage_ = new OptionsPage(prefs_, catalog_, *context_.dialogs, context_.driveSources, this);
+  // The catalog folder is this run's archive session's to move.
+  optionsPage_->setFolderMover(
+      [this](const std::string& tempRoot) { return archive_.moveFolder(tempRoot); });
   // The management page shows the category editor in place of its disc view.
   categoryEditor_ = new CategoryEditor(catalog_, prefs_, *context_.dialogs, managementPage_);
   managementPage_->setCategoryView(categoryEditor_);

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "app/main_window.h"
+#include "app/window_placement.h"
 #include "browse/browse_page.h"
 #include "catalog/archive_binding.h"
 #include "catalog/catalog_files.h"
@@ -114,12 +115,13 @@ void MainWindow::applyStartupSettings(const StartupSettings& settings,
   prefs_.displayFlags = settings.displayFlags;
   catalog_.location().TempRoot = settings.tempRoot;
   optionsPage_->showStartupSettings(settings, libraries);
-  if (settings.windowPosition) {
-    move(settings.windowPosition->left, settings.windowPosition->top);
-  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  ScreenLayout screens;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    screens.availableAreas.push_back(screen->availableGeometry());
   }
+  if (const QScreen* primary = QGuiApplication::primaryScreen())
+    screens.primary = primary->geometry();
+  move(StartupWindowPlace(settings.windowPosition, size(), titleBar_->height(), screens));
   applyLanguage(settings.language);
 }
 

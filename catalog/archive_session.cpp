@@ -164,6 +164,21 @@ bool ArchiveSession::reopenLeftover() {
   return false;
 }
 
+FolderMove ArchiveSession::moveFolder(const std::string& tempRoot) {
+  CatalogLocation& location = catalog_.location();
+  // Without a folder of its own the run has nothing to move: the next one is made there.
+  if (!folder_.exists()) {
+    location.TempRoot = tempRoot;
+    return {true, {}};
+  }
+  const FolderMove move = folder_.moveTo(tempRoot);
+  if (move.moved) {
+    location.TempRoot = tempRoot;
+    location.CatalogFolderName = folder_.name();
+  }
+  return move;
+}
+
 void ArchiveSession::warnMissingLibrary(const char* libraryFile) const {
   dialogs_.showMessage(
       &window_, MissingLibraryWarning(QString::fromLatin1(libraryFile), preferences_.language));

@@ -44,6 +44,10 @@ class ArchiveSession {
   /// Notes in the catalog folder which archive it belongs to.
   void noteArchive(const std::string& archivePath) const { folder_.noteArchive(archivePath); }
 
+  /// Moves the catalog folder under another temp root, which then becomes the temp root; every
+  /// file moves or none does, and on a failure the temp root stays.
+  FolderMove moveFolder(const std::string& tempRoot);
+
   bool folderExists() const { return folder_.exists(); }
   /// The catalog folder holds the whole of its archive (nothing failed while unpacking).
   bool unpackedWhole() const { return folder_.unpackedWhole(); }

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 
+#include "catalog/folder_copy.h"
 #include "common/catalog_names.h"
 #include "common/file_ops.h"
 #include "common/fresh_file.h"
@@ -47,6 +49,26 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
     return -1;
   }
   return ::rename(from.c_str(), to.c_str());
+}
+
+// The path, links resolved, lies in the folder or is the folder itself; false when either
+// cannot be resolved.
+bool LiesWithin(const std::string& path, const std::string& folder) {
+  std::error_code pathError;
+  std::error_code folderError;
+  const std::string inner =
+      std::filesystem::weakly_canonical(WithoutTrailingSlash(path), pathError).string();
+  const std::string outer =
+      std::filesystem::weakly_canonical(WithoutTrailingSlash(folder), folderError).string();
+  return !pathError && !folderError &&
+         WithTrailingSlash(inner).starts_with(WithTrailingSlash(outer));
+}
+
+bool SameFolder(const std::string& a, const std::string& b) {
+  struct stat aInfo {};
+  struct stat bInfo {};
+  return ::stat(a.c_str(), &aInfo) == 0 && ::stat(b.c_str(), &bInfo) == 0 &&
+         aInfo.st_dev == bInfo.st_dev && aInfo.st_ino == bInfo.st_ino;
 }
 
 }  // namespace
@@ -94,6 +116,83 @@ bool CatalogFolder::unpackedWhole() const {
 
 void CatalogFolder::noteArchive(const std::string& archivePath) const {
   if (exists()) WriteLines(path() + kArchiveNoteFile, {archivePath});
+}
+
+FolderMove CatalogFolder::moveTo(const std::string& newTempRoot) {
+  const std::string from = WithoutTrailingSlash(path());
+  if (LiesWithin(newTempRoot, from)) {
+    return {false, {newTempRoot, std::make_error_code(std::errc::invalid_argument)}};
+  }
+  if (const std::error_code error = MakeFolders(newTempRoot)) {
+    return {false, {newTempRoot, error}};
+  }
+  // The same folder under another text (a link, a doubled "/"): only the text changes.
+  if (SameFolder(tempRoot_, newTempRoot)) {
+    tempRoot_ = newTempRoot;
+    return {true, {}};
+  }
+  // Within one file system the folder is renamed whole: it keeps its inode, and with it the lock.
+  const std::string base = WithoutTrailingSlash(name_);
+  for (int number = 1; number <= kMostNames; ++number) {
+    const std::string name = NumberedName(base, "_", number);
+    if (RenameNoReplace(from, newTempRoot + name) == 0) {
+      tempRoot_ = newTempRoot;
+      name_ = name + "/";
+      return {true, {}};
+    }
+    if (errno == EXDEV) return copyTo(newTempRoot);
+    if (errno != EEXIST && errno != ENOTEMPTY) return {false, {from, LastSystemError()}};
+  }
+  return {false, {newTempRoot + base, std::make_error_code(std::errc::file_exists)}};
+}
+
+// Across file systems: a new folder of this kind, held from the start, receives a copy of every
+// entry; only when all are there does it become the run's folder and the old one is emptied.
+FolderMove CatalogFolder::copyTo(const std::string& newTempRoot) {
+  const std::string from = path();
+  const FileDescriptor source = OpenFolderNoFollow(from);
+  std::vector<std::string> names;
+  if (!source.valid()) return {false, {WithoutTrailingSlash(from), LastSystemError()}};
+  if (const std::error_code error = ListEntriesAt(source.get(), names)) {
+    return {false, {WithoutTrailingSlash(from), error}};
+  }
+  CatalogFolder target;
+  if (const std::error_code error = target.create(newTempRoot, name_)) {
+    return {false, {newTempRoot + WithoutTrailingSlash(name_), error}};
+  }
+  const FileDescriptor copies = OpenFolderNoFollow(target.path());
+  FileFailure failure;
+  if (!copies.valid()) failure = {WithoutTrailingSlash(target.path()), LastSystemError()};
+  std::vector<std::string> copied;
+  for (const std::string& name : names) {
+    if (failure.reason) break;
+    if (const std::error_code error = CopyEntryAt(source.get(), copies.get(), name)) {
+      failure = {from + name, error};
+    } else {
+      copied.push_back(name);
+    }
+  }
+  if (!failure.reason && ::fsync(copies.get()) != 0) {
+    failure = {WithoutTrailingSlash(target.path()), LastSystemError()};
+  }
+  if (failure.reason) {
+    // The copies go again and the new folder with them; the old one was never touched.
+    if (copies.valid()) RemoveEntriesAt(copies.get(), copied);
+    ::rmdir(WithoutTrailingSlash(target.path()).c_str());
+    return {false, failure};
+  }
+
+  std::swap(*this, target);
+  // target now stands for the old folder, still held while it is emptied.
+  FolderMove move{true, {}};
+  if (const auto [name, error] = RemoveEntriesAt(source.get(), names); error) {
+    move.failure = {from + name, error};
+  } else if (::rmdir(WithoutTrailingSlash(from).c_str()) != 0) {
+    move.failure = {WithoutTrailingSlash(from), LastSystemError()};
+  }
+  // What is left of it duplicates the new folder: it must never be offered back as a leftover.
+  if (move.failure.reason) KeepAside(target.tempRoot_, target.name_);
+  return move;
 }
 
 std::vector<LeftoverCatalog> FindLeftoverCatalogs(const std::string& tempRoot) {

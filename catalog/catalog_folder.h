@@ -6,8 +6,18 @@
 #include <vector>
 
 #include "common/file_descriptor.h"
+#include "common/file_ops.h"
 
 namespace spinfolio {
+
+/// How a move of the catalog folder to another temp root ended.
+struct FolderMove {
+  bool moved = false;  // the folder, with all it holds, now lies under the new temp root
+  /// Not moved: the file that could not be carried and why; the folder stays whole where it was.
+  /// Moved: what of the old folder could not be removed, when something could not (the folder
+  /// is then kept aside, so that it is never taken for a leftover).
+  FileFailure failure;
+};
 
 /// The note a run keeps in its catalog folder: the archive the catalog belongs to, so that a
 /// folder left behind by a run that did not end is saved into its own archive. Its name is no
@@ -42,9 +52,15 @@ class CatalogFolder {
   /// Notes the archive the catalog belongs to; a failure only loses the note.
   void noteArchive(const std::string& archivePath) const;
 
+  /// Moves the folder with every file in it under another temp root (made when missing), under
+  /// its own name when that is free there, else a numbered one; the folder stays held. Every
+  /// file moves or none does.
+  FolderMove moveTo(const std::string& newTempRoot);
+
  private:
   std::string path() const { return tempRoot_ + name_; }
   bool lock(const std::string& path);
+  FolderMove copyTo(const std::string& newTempRoot);
 
   std::string tempRoot_;
   std::string name_;

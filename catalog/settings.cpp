@@ -143,6 +143,10 @@ void WriteArchivePathSetting(IniFile& ini, const std::string& archivePath,
   ini.writeString(kPaths, "Archiwa", codePage.fromNative(archivePath));
 }
 
+void WriteTempRoot(IniFile& ini, const std::string& tempRoot, const CodePage& codePage) {
+  ini.writeString(kPaths, "Temp", codePage.fromNative(tempRoot));
+}
+
 void WriteDriveRoot(IniFile& ini, const std::string& driveRoot, const CodePage& codePage) {
   ini.writeString(kOptions, "Litera CD-ROM", codePage.fromNative(driveRoot));
 }

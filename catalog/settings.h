@@ -104,6 +104,9 @@ std::string ReadArchivePathSetting(const IniFile& ini, const std::string& settin
 void WriteArchivePathSetting(IniFile& ini, const std::string& archivePath,
                              const CodePage& codePage);
 
+/// "Sciezki"/"Temp", written as soon as the catalog folder has moved to another temp root.
+void WriteTempRoot(IniFile& ini, const std::string& tempRoot, const CodePage& codePage);
+
 /// "Opcje"/"Litera CD-ROM", written as soon as the user chooses a drive.
 void WriteDriveRoot(IniFile& ini, const std::string& driveRoot, const CodePage& codePage);
 

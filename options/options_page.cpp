@@ -3,6 +3,8 @@
 
 #include "options/options_page.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -101,6 +103,8 @@ void OptionsPage::connectHandlers() {
   connect(compression_, &QComboBox::activated, this, &OptionsPage::chooseCompression);
   connect(language_, &QComboBox::activated, this, &OptionsPage::chooseLanguage);
   connect(reduceFonts_, &QCheckBox::clicked, this, &OptionsPage::chooseFontReduction);
+  connect(chooseTempRoot_, &QPushButton::clicked, this, &OptionsPage::chooseTempRoot);
+  connect(systemTempRoot_, &QPushButton::clicked, this, &OptionsPage::takeSystemTempRoot);
   connect(readFilterSettings_, &QPushButton::clicked, this, &OptionsPage::editReadFilter);
   connect(associateArchives_, &QPushButton::clicked, this, &OptionsPage::associateArchives);
   connect(driveChooser_, &DriveChooser::driveChosen, this, &OptionsPage::storeDriveRoot);
@@ -186,7 +190,13 @@ void OptionsPage::chooseLanguage() {
   store([language](IniFile& ini) { WriteLanguage(ini, language); });
 }
 
-void OptionsPage::chooseFontReduction() { preferences_.reduceFonts = reduceFonts_->isChecked(); }
+void OptionsPage::chooseFontReduction() {
+  preferences_.reduceFonts = reduceFonts_->isChecked();
+  // The painters read the option as they paint: every list on screen paints again with it.
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* list = qobject_cast<QAbstractItemView*>(widget)) list->viewport()->update();
+  }
+}
 
 void OptionsPage::editReadFilter() {
   ReadFilterDialog dialog(preferences_.language, preferences_.iniPath(), dialogs_, window());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "acquire/drive_list.h"
+#include "catalog/catalog_folder.h"
 #include "common/language.h"
 
 class QCheckBox;
@@ -52,6 +53,12 @@ class OptionsPage final : public QWidget {
   /// Fills in what shut-down writes of the options; the window position is kept when asked.
   void fillExitSettings(ExitSettings& settings, const WindowPosition& windowAt) const;
 
+  /// Has the open catalog's folder moved under another temp root (the archive session does it),
+  /// making that the temp root when it moved. Until one is given, the run holds no folder and
+  /// only the temp root changes.
+  using FolderMover = std::function<FolderMove(const std::string& tempRoot)>;
+  void setFolderMover(FolderMover mover) { moveFolder_ = std::move(mover); }
+
   void showArchivePath(const std::string& archivePath);
   void showTempRoot(const std::string& tempRoot);
   /// Lists the system's drives afresh, as whenever the page shows.
@@ -87,6 +94,10 @@ class OptionsPage final : public QWidget {
   void chooseCompression();
   void chooseLanguage();
   void chooseFontReduction();
+  void chooseTempRoot();
+  void takeSystemTempRoot();
+  /// Moves the catalog folder under the temp root and stores it; the same root moves nothing.
+  void changeTempRoot(const std::string& tempRoot);
   void editReadFilter();
   void associateArchives();
   void storeDriveRoot(const std::string& root);
@@ -102,6 +113,7 @@ class OptionsPage final : public QWidget {
   Preferences& preferences_;
   OpenCatalog& catalog_;
   Dialogs& dialogs_;
+  FolderMover moveFolder_;
   QString archiveSaveFilter_;
   QString archiveOpenFilter_;
 

@@ -331,6 +331,11 @@ const QHash<int, QString>& Table() {
                            "inne archiwum nie zostało otwarte.")},
       {545, QStringLiteral("Failed to set data for '%1'\n%2")},
       {546, QStringLiteral("Archiwum katalogu płyt Spinfolio")},
+      {550, QStringLiteral("Wybierz katalog")},
+      {551, QStringLiteral("Nie można przenieść \"%1\" do \"%2\": %3.\nKatalog plików tymczasowych "
+                           "pozostaje bez zmian: \"%4\".")},
+      {552, QStringLiteral("Katalog plików tymczasowych został zmieniony, ale nie można usunąć "
+                           "\"%1\": %2.")},
       {601, QStringLiteral("Warning")},
       {602, QStringLiteral("The lock file \"%1\" could not be created: %2.\nSpinfolio cannot tell "
                            "whether another copy of it is running; each copy still works on a "
@@ -397,6 +402,11 @@ const QHash<int, QString>& Table() {
                            "other archive was opened.")},
       {645, QStringLiteral("Failed to set data for '%1'\n%2")},
       {646, QStringLiteral("Spinfolio disc catalog archive")},
+      {650, QStringLiteral("Wybierz katalog")},
+      {651, QStringLiteral("Cannot move \"%1\" to \"%2\": %3.\nThe temporary files directory stays "
+                           "\"%4\".")},
+      {652, QStringLiteral("The temporary files directory has been changed, but \"%1\" could not "
+                           "be removed: %2.")},
   };
   return table;
 }

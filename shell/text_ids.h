@@ -196,6 +196,9 @@ enum class TextId : int {
   ArchiveCommandStopped = 541,
   AssociationFailure = 545,  // the same in both languages
   ArchiveTypeName = 546,
+  TempRootBrowserTitle = 550,  // the same in both languages
+  TempRootNotChanged = 551,
+  OldCatalogFolderLeft = 552,
 };
 
 }  // namespace spinfolio
