@@ -12,35 +12,45 @@
 namespace spinfolio {
 namespace {
 
-std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+enum class ArchiveDialog { Save, Open };
+
+// Asks for an archive file: one to save to (asked before an existing file is replaced) or one to
+// open. Nothing when the dialog was cancelled.
+std::optional<std::string> AskArchiveFile(Dialogs& dialogs, QWidget* owner, ArchiveDialog kind,
+                                          const QString& filter, const QString& initialPath = {}) {
+  FileDialogRequest request;
+  request.filter = filter;
+  request.defaultSuffix = QStringLiteral("sfa");
+  request.initialPath = initialPath;
+  request.confirmOverwrite = kind == ArchiveDialog::Save;
+  const std::optional<QString> file = kind == ArchiveDialog::Save
+                                          ? dialogs.chooseFileToSave(owner, request)
+                                          : dialogs.chooseFileToOpen(owner, request);
+  if (!file || file->isEmpty()) return std::nullopt;
+  return QFile::encodeName(*file).toStdString();
+}
 
 }  // namespace
 
 void OptionsPage::askNewArchive() {
-  FileDialogRequest request;
-  request.filter = archiveSaveFilter_;
-  request.defaultSuffix = QStringLiteral("sfa");
-  request.confirmOverwrite = true;
-  const std::optional<QString> file = dialogs_.chooseFileToSave(window(), request);
-  if (file && !file->isEmpty()) Q_EMIT newArchiveChosen(NativePath(*file));
+  if (const auto file =
+          AskArchiveFile(dialogs_, window(), ArchiveDialog::Save, archiveSaveFilter_)) {
+    Q_EMIT newArchiveChosen(*file);
+  }
 }
 
 void OptionsPage::askOpenArchive() {
-  FileDialogRequest request;
-  request.filter = archiveOpenFilter_;
-  request.defaultSuffix = QStringLiteral("sfa");
-  const std::optional<QString> file = dialogs_.chooseFileToOpen(window(), request);
-  if (file && !file->isEmpty()) Q_EMIT openArchiveChosen(NativePath(*file));
+  if (const auto file =
+          AskArchiveFile(dialogs_, window(), ArchiveDialog::Open, archiveOpenFilter_)) {
+    Q_EMIT openArchiveChosen(*file);
+  }
 }
 
 void OptionsPage::askSaveArchiveAs() {
-  FileDialogRequest request;
-  request.filter = archiveSaveFilter_;
-  request.defaultSuffix = QStringLiteral("sfa");
-  request.initialPath = archivePath_->text();
-  request.confirmOverwrite = true;
-  const std::optional<QString> file = dialogs_.chooseFileToSave(window(), request);
-  if (file && !file->isEmpty()) Q_EMIT saveArchiveAsChosen(NativePath(*file));
+  if (const auto file = AskArchiveFile(dialogs_, window(), ArchiveDialog::Save, archiveSaveFilter_,
+                                       archivePath_->text())) {
+    Q_EMIT saveArchiveAsChosen(*file);
+  }
 }
 
 void OptionsPage::choosePhotosInside() {
