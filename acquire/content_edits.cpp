@@ -370,40 +370,4 @@ void SortEntries(Lines& lines, const CodePage& codePage, const QLocale& locale) 
   Reorder(lines, SortedOrder(keys, workers));
 }
 
-QString NamesForClipboard(const Lines& lines, const std::vector<int>& rows,
-                          const CodePage& codePage) {
-  const auto forEachRow = [&lines, &rows](const auto& take) {
-    for (const int row : rows) {
-      if (row < 0 || static_cast<std::size_t>(row) >= lines.size()) continue;
-      const std::string& line = lines[static_cast<std::size_t>(row)];
-      take(TagValue(line, kNameOpen), TagValue(line, kSizeOpen));
-    }
-  };
-  // Names and sizes in the code page, each row ended by its LF, decoded in one go.
-  std::string joined;
-  std::size_t pieces = 0;
-  forEachRow([&joined, &pieces](const std::string& name, const std::string& size) {
-    joined += name;
-    if (!size.empty()) {
-      joined += '\t';
-      joined += size;
-    }
-    joined += '\n';
-    ++pieces;
-  });
-  if (auto decoded = DecodeJoined(joined, pieces, codePage)) return std::move(decoded->text);
-
-  // A name holds an LF itself: decode the texts one by one.
-  QString text;
-  forEachRow([&text, &codePage](const std::string& name, const std::string& size) {
-    text += codePage.decode(name);
-    if (!size.empty()) {
-      text += u'\t';
-      text += codePage.decode(size);
-    }
-    text += u'\n';
-  });
-  return text;
-}
-
 }  // namespace spinfolio

@@ -39,9 +39,4 @@ void RemoveSelected(Lines& lines, const std::vector<bool>& selected);
 /// the lines decoded from the code page; lines that compare equal keep their order.
 void SortEntries(Lines& lines, const CodePage& codePage, const QLocale& locale);
 
-/// The names of the rows, in the given order, for the clipboard: each decoded name, a tab and the
-/// size text when the row has one, then a line feed. Rows outside the list are skipped.
-QString NamesForClipboard(const Lines& lines, const std::vector<int>& rows,
-                          const CodePage& codePage);
-
 }  // namespace spinfolio

@@ -7,6 +7,7 @@
 
 #include "common/language.h"
 #include "common/text_file.h"
+#include "shell/content_list_menu.h"
 
 class QComboBox;
 class QLabel;
@@ -41,6 +42,12 @@ class DiscView final : public QWidget {
   /// In change mode, loads the chosen disc's content list unless the pending list shows lines.
   void loadChosenDiscWhenEmpty();
   QListView* contentList() const { return contentList_; }
+  /// When the context menu may edit the pending list: a disc chosen in change mode, or a disc
+  /// read and not yet filed in add mode.
+  PendingListRules pendingListRules() const;
+  /// One hand edit of the pending list; in change mode it is written to the chosen disc's
+  /// content list at once.
+  void editContent(ContentEdit edit);
 
  Q_SIGNALS:
   /// The entry of the pending list was double-clicked; disc is the chosen disc in change mode,
@@ -72,6 +79,18 @@ class DiscView final : public QWidget {
   void changeChosenDisc();
   void removeChosenDisc();
   void reorderChosenDisc();
+  // The hand edits of the pending list.
+  void addEntry();
+  void renameEntry();
+  void removeEntries();
+  void sortEntries();
+  void moveEntries(ContentEdit direction);
+  /// Warns when a typed text cannot stand in a content line; true when it can.
+  bool acceptsEntryText(const std::string& text);
+  std::vector<bool> selectedRows() const;
+  void selectRows(const std::vector<bool>& selected);
+  /// In change mode, writes the pending list as the chosen disc's content list and saves.
+  void storeEditedList();
   /// Carries out a removal or reordering on the catalog files and tells what failed.
   bool renumber(const DiscRenumbering& renumbering);
   void clearReadDisc();

@@ -76,6 +76,10 @@ void ManagementPage::showTexts(Language language) {
 
 void ManagementPage::chooseDisc(int disc) { discView_->chooseDisc(disc); }
 
+PendingListRules ManagementPage::pendingListRules() const { return discView_->pendingListRules(); }
+
+void ManagementPage::editPendingList(ContentEdit edit) { discView_->editContent(edit); }
+
 void ManagementPage::setBrowsedDisc(std::function<int()> browsedDisc) {
   discView_->setBrowsedDisc(std::move(browsedDisc));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/language.h"
+#include "shell/content_list_menu.h"
 
 class QListView;
 class QToolBar;
@@ -40,6 +41,8 @@ class ManagementPage final : public QWidget {
   void refreshShownView();
   /// The pending content list, for the context menu the content lists share.
   QListView* contentList() const;
+  PendingListRules pendingListRules() const;
+  void editPendingList(ContentEdit edit);
 
  Q_SIGNALS:
   /// A content entry was double-clicked; disc is the disc it belongs to, or -1.

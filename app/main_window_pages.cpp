@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "browse/browse_page.h"
 #include "browse/search_page.h"
+#include "catalog/archive_binding.h"
 #include "categories/categories_page.h"
 #include "categories/category_editor.h"
 #include "options/options_page.h"
@@ -31,7 +32,13 @@ void MainWindow::buildPages() {
   contentMenu_->attach(browsePage_->contentList(), 0);
   contentMenu_->attach(categoriesPage_->contentList(), 1);
   contentMenu_->attach(searchPage_->contentList(), 2);
-  contentMenu_->attach(managementPage_->contentList(), 3);
+  contentMenu_->attachPendingList(managementPage_->contentList(), 3,
+                                  managementPage_->pendingListRules());
+  contentMenu_->setExportAvailable(LibraryPresent(context_.programFolder, kHtmlgenLibrary));
+  connect(contentMenu_, &ContentListMenu::editRequested, managementPage_,
+          &ManagementPage::editPendingList);
+  // The menu's shortcuts act wherever the window has the focus.
+  addActions(contentMenu_->actions());
 }
 
 }  // namespace spinfolio

@@ -27,10 +27,6 @@
 namespace spinfolio {
 namespace {
 
-bool LibraryPresent(const std::string& programFolder, const char* libraryFile) {
-  return FileExists(programFolder + libraryFile);
-}
-
 // Clears the flag that defers a close for as long as start-up runs.
 class StartingScope {
  public:

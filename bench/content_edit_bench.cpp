@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "acquire/content_edits.h"
+#include "browse/clipboard_names.h"
 
 namespace {
 

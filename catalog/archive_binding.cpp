@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "common/file_ops.h"
 #include "platform/runtime_library.h"
 
 namespace spinfolio {
@@ -64,6 +65,10 @@ VersionCheck CallVersionCheck(const std::string& programFolder, Language languag
         result.newVersion = sprVer("spinfolio", "3.9.2", "Spinfolio", IndexOf(language)) != 0;
       });
   return result;
+}
+
+bool LibraryPresent(const std::string& programFolder, const char* libraryFile) {
+  return FileExists(programFolder + libraryFile);
 }
 
 }  // namespace spinfolio

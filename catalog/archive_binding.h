@@ -14,6 +14,10 @@ namespace spinfolio {
 inline constexpr char kPackholdLibrary[] = "libpackhold.so";
 inline constexpr char kVersionCheckLibrary[] = "libvercheck.so";
 inline constexpr char kBackdropLibrary[] = "libbackdrop.so";
+inline constexpr char kHtmlgenLibrary[] = "libhtmlgen.so";
+
+/// The library lies in the program's folder.
+bool LibraryPresent(const std::string& programFolder, const char* libraryFile);
 
 /// The signature every archive is written with.
 inline constexpr char kArchiveTitle[] = "Spinfolio";

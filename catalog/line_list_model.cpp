@@ -45,6 +45,21 @@ void LineListModel::setLines(Lines lines) {
   endResetModel();
 }
 
+void LineListModel::appendLine(std::string line) {
+  const int row = rowCount();
+  beginInsertRows({}, row, row);
+  lines_.push_back(std::move(line));
+  if (checkable_) checked_.push_back(false);
+  endInsertRows();
+}
+
+void LineListModel::setLine(int row, std::string line) {
+  if (!isRow(row)) return;
+  lines_[static_cast<std::size_t>(row)] = std::move(line);
+  const QModelIndex changed = index(row);
+  Q_EMIT dataChanged(changed, changed);
+}
+
 void LineListModel::setCheckable(bool checkable) {
   beginResetModel();
   checkable_ = checkable;

@@ -28,6 +28,10 @@ class LineListModel : public QAbstractListModel {
   /// New rows, none ticked.
   void setLines(Lines lines);
   void clear() { setLines({}); }
+  /// A new last row.
+  void appendLine(std::string line);
+  /// The line of a row replaced in place.
+  void setLine(int row, std::string line);
 
   /// Gives the rows check boxes; off by default.
   void setCheckable(bool checkable);

@@ -9,7 +9,7 @@ mode=${1:-start}
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev zlib1g-dev libjpeg-dev libgtest-dev
+  qt6-base-dev zlib1g-dev libjpeg-dev libicu-dev libgtest-dev
   xvfb xauth x11-utils imagemagick
   fonts-liberation2 fonts-dejavu-core
 )

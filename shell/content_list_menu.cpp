@@ -1,20 +1,20 @@
 #include "shell/content_list_menu.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListView>
+#include <algorithm>
 
+#include "browse/clipboard_names.h"
+#include "browse/list_painters.h"
+#include "catalog/line_list_model.h"
+#include "platform/code_page.h"
 #include "shell/context_menus.h"
 #include "shell/preferences.h"
 #include "shell/string_table.h"
 
 namespace spinfolio {
-namespace {
-
-// The display flags of a content list.
-constexpr int kSizesHidden = 1;
-constexpr int kPathsHidden = 2;
-
-}  // namespace
 
 ContentListMenu::ContentListMenu(Preferences& preferences, QWidget* parent)
     : QMenu(parent), preferences_(preferences) {
@@ -38,20 +38,88 @@ ContentListMenu::ContentListMenu(Preferences& preferences, QWidget* parent)
   addSeparator();
   exportDisc_ = MenuItem(this, "Eksportujzawartopytydoplikuhtml1", 20);
 
-  connect(this, &QMenu::aboutToShow, this, &ContentListMenu::showDisplayOptions);
+  edits_ = {{addFile_, ContentEdit::Add},        {renameFile_, ContentEdit::Rename},
+            {removeFiles_, ContentEdit::Remove}, {sortFiles_, ContentEdit::Sort},
+            {moveUp_, ContentEdit::MoveUp},      {moveDown_, ContentEdit::MoveDown}};
+  for (const auto& [action, kind] : edits_) {
+    connect(action, &QAction::triggered, this, [this, kind = kind] { edit(kind); });
+  }
+  connect(copyNames_, &QAction::triggered, this, &ContentListMenu::copyNames);
+  connect(this, &QMenu::aboutToShow, this, &ContentListMenu::prepare);
+  // Closed, the edits stay reachable by their shortcuts, which apply the rule themselves.
+  connect(this, &QMenu::aboutToHide, this, [this] {
+    for (const auto& [action, kind] : edits_) {
+      action->setVisible(true);
+      action->setEnabled(true);
+    }
+  });
   connect(showSizes_, &QAction::triggered, this,
           [this](bool shown) { toggleDisplayFlag(kSizesHidden, shown); });
   connect(showPaths_, &QAction::triggered, this,
           [this](bool shown) { toggleDisplayFlag(kPathsHidden, shown); });
 }
 
-void ContentListMenu::attach(QListView* list, int place) {
+void ContentListMenu::attach(QListView* list, int place) { attachPendingList(list, place, {}); }
+
+void ContentListMenu::attachPendingList(QListView* list, int place, PendingListRules rules) {
+  const std::size_t attached = lists_.size();
+  lists_.push_back({list, place, std::move(rules)});
   list->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(list, &QWidget::customContextMenuRequested, this, [this, list, place](const QPoint& at) {
-    list_ = list;
-    place_ = place;
-    popup(list->mapToGlobal(at));
+  connect(list, &QWidget::customContextMenuRequested, this,
+          [this, list, attached](const QPoint& at) {
+            openedOn_ = attached;
+            popup(list->mapToGlobal(at));
+          });
+}
+
+// The list the menu was opened on while that shows; else (a shortcut) the list of the page that
+// shows.
+const ContentListMenu::AttachedList* ContentListMenu::shownList() const {
+  if (openedOn_ && lists_[*openedOn_].list->isVisible()) return &lists_[*openedOn_];
+  const auto shown = std::find_if(lists_.begin(), lists_.end(), [](const AttachedList& attached) {
+    return attached.list->isVisible();
   });
+  return shown == lists_.end() ? nullptr : &*shown;
+}
+
+void ContentListMenu::prepare() {
+  const AttachedList* shown = shownList();
+  const bool pending = shown != nullptr && shown->rules.editingAllowed;
+  const bool editing = pending && shown->rules.editingAllowed();
+  for (const auto& [action, kind] : edits_) {
+    action->setVisible(editing);
+    action->setEnabled(editing);
+  }
+  // The disc export: everywhere but the management page in add mode, whose disc is not filed.
+  if (exportAvailable_) exportDisc_->setVisible(!pending || shown->rules.changeMode());
+  if (shown == nullptr) return;  // the options page leaves the display options as they are
+  const int flags = preferences_.displayFlags[static_cast<std::size_t>(shown->place)];
+  showSizes_->setChecked((flags & kSizesHidden) == 0);
+  showPaths_->setChecked((flags & kPathsHidden) == 0);
+}
+
+void ContentListMenu::edit(ContentEdit kind) {
+  const AttachedList* shown = shownList();
+  if (shown == nullptr || !shown->rules.editingAllowed || !shown->rules.editingAllowed()) return;
+  Q_EMIT editRequested(kind);
+}
+
+void ContentListMenu::copyNames() {
+  const AttachedList* shown = shownList();
+  if (shown != nullptr && shown->list->currentIndex().isValid()) CopySelectedNames(*shown->list);
+}
+
+void ContentListMenu::CopySelectedNames(const QListView& list) {
+  const auto* model = qobject_cast<const LineListModel*>(list.model());
+  if (model == nullptr || list.selectionModel() == nullptr) return;
+  std::vector<int> rows;
+  for (const QItemSelectionRange& range : list.selectionModel()->selection()) {
+    for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+  }
+  if (rows.empty()) return;  // the clipboard keeps what it holds
+  std::sort(rows.begin(), rows.end());
+  QGuiApplication::clipboard()->setText(
+      NamesForClipboard(model->lines(), rows, CodePage::System()));
 }
 
 void ContentListMenu::showTexts(Language language) {
@@ -70,16 +138,12 @@ void ContentListMenu::showTexts(Language language) {
   text(sortFiles_, TextId::SortFiles);
 }
 
-void ContentListMenu::showDisplayOptions() {
-  const int flags = preferences_.displayFlags[static_cast<std::size_t>(place_)];
-  showSizes_->setChecked((flags & kSizesHidden) == 0);
-  showPaths_->setChecked((flags & kPathsHidden) == 0);
-}
-
 void ContentListMenu::toggleDisplayFlag(int flag, bool shown) {
-  int& flags = preferences_.displayFlags[static_cast<std::size_t>(place_)];
+  const AttachedList* list = shownList();
+  if (list == nullptr) return;
+  int& flags = preferences_.displayFlags[static_cast<std::size_t>(list->place)];
   flags = shown ? flags & ~flag : flags | flag;
-  if (list_ != nullptr) list_->viewport()->update();
+  list->list->viewport()->update();
 }
 
 }  // namespace spinfolio

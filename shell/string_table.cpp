@@ -336,6 +336,17 @@ const QHash<int, QString>& Table() {
                            "pozostaje bez zmian: \"%4\".")},
       {552, QStringLiteral("Katalog plików tymczasowych został zmieniony, ale nie można usunąć "
                            "\"%1\": %2.")},
+      {560, QStringLiteral("Nazwa pliku")},
+      {561, QStringLiteral("Podaj nazwę nowego pliku :")},
+      {562, QStringLiteral("Rozmiar pliku")},
+      {563, QStringLiteral("Podaj rozmiar nowego pliku :\n(Albo pozostaw puste pole)")},
+      {564, QStringLiteral("Nazwa pliku")},
+      {565, QStringLiteral("Nowa nazwa pliku :")},
+      {566, QStringLiteral("Pliki usunięte z listy nie będą też widoczne w katalogu\nCzy chcesz "
+                           "kontunować ?")},
+      {567, QStringLiteral("Nieprawidłowa nazwa lub rozmiar pliku. Nie mogą zawierać końca "
+                           "wiersza\nani znaczników <n>, </n>, <r>, </r>")},
+      {568, QStringLiteral("Błąd nazwy pliku")},
       {601, QStringLiteral("Warning")},
       {602, QStringLiteral("The lock file \"%1\" could not be created: %2.\nSpinfolio cannot tell "
                            "whether another copy of it is running; each copy still works on a "
@@ -407,6 +418,17 @@ const QHash<int, QString>& Table() {
                            "\"%4\".")},
       {652, QStringLiteral("The temporary files directory has been changed, but \"%1\" could not "
                            "be removed: %2.")},
+      {660, QStringLiteral("File name")},
+      {661, QStringLiteral("Enter name for a new file :")},
+      {662, QStringLiteral("File size")},
+      {663, QStringLiteral("Enter size of a new file :\n(Or leave this field blank)")},
+      {664, QStringLiteral("File Name")},
+      {665, QStringLiteral("Enter new name for file :")},
+      {666, QStringLiteral("Deleted items from list won't be visible in the catalogue\nDo you "
+                           "want to continue ?")},
+      {667, QStringLiteral("Wrong file name or size. They cannot hold a line break\nor the tags "
+                           "<n>, </n>, <r>, </r>")},
+      {668, QStringLiteral("File name error")},
   };
   return table;
 }

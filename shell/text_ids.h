@@ -199,6 +199,15 @@ enum class TextId : int {
   TempRootBrowserTitle = 550,  // the same in both languages
   TempRootNotChanged = 551,
   OldCatalogFolderLeft = 552,
+  NewFileTitle = 560,
+  NewFilePrompt = 561,
+  NewFileSizeTitle = 562,
+  NewFileSizePrompt = 563,
+  RenameFileTitle = 564,
+  RenameFilePrompt = 565,
+  RemoveFilesQuestion = 566,
+  WrongFileText = 567,
+  WrongFileTextCaption = 568,
 };
 
 }  // namespace spinfolio

@@ -2,6 +2,7 @@
 // sorting lines, and the names copied to the clipboard.
 
 #include "acquire/content_edits.h"
+#include "browse/clipboard_names.h"
 
 #include <gtest/gtest.h>
 

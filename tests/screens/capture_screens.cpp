@@ -306,6 +306,7 @@ class CaptureScreens : public StartupFixture {
     Click(find("RadioButton4"));
     if (auto* discs = find<QComboBox>("ComboBox4")) discs->setCurrentIndex(0);
     save(window_.get(), "management-change");
+    captureMenu("menu-pending", "ListBox1");
     captureModal("editor-change", [&] { Click(find("Image12")); });
     Click(find("ToolButton2"));
     clickRow("ListBox7", 0);

@@ -130,7 +130,7 @@ TEST(StringTableTest, EveryPolishTextHasADifferentEnglishOne) {
       EXPECT_NE(Text(id), Text(id + 100));
     }
   }
-  EXPECT_EQ(pairs, 147);
+  EXPECT_EQ(pairs, 156);
 }
 
 TEST(StringTableTest, HoldsEveryNumberedText) {
