@@ -90,8 +90,9 @@ void ContentListMenu::prepare() {
     action->setVisible(editing);
     action->setEnabled(editing);
   }
-  // The disc export: everywhere but the management page in add mode, whose disc is not filed.
-  if (exportAvailable_) exportDisc_->setVisible(!pending || shown->rules.changeMode());
+  // The disc export: everywhere but the management page in add mode, whose disc is not filed;
+  // without the export library nowhere, like the other export items.
+  exportDisc_->setVisible(exportAvailable_ && (!pending || shown->rules.changeMode()));
   if (shown == nullptr) return;  // the options page leaves the display options as they are
   const int flags = preferences_.displayFlags[static_cast<std::size_t>(shown->place)];
   showSizes_->setChecked((flags & kSizesHidden) == 0);

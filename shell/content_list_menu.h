@@ -37,7 +37,7 @@ class ContentListMenu final : public QMenu {
   void attach(QListView* list, int place);
   /// The pending content list, whose entries the six edits change.
   void attachPendingList(QListView* list, int place, PendingListRules rules);
-  /// Whether the HTML export library is there: without it the disc export item is left alone.
+  /// Whether the HTML export library is there: without it the disc export item is hidden.
   void setExportAvailable(bool available) { exportAvailable_ = available; }
   void showTexts(Language language);
   /// Puts the names of the list's selected entries on the clipboard (nothing when none is

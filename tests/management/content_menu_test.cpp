@@ -25,6 +25,10 @@ class ContentEditTest : public ManagementPageFixture {
     QObject::connect(&menu, &ContentListMenu::editRequested, &page,
                      &ManagementPage::editPendingList);
     QObject::connect(&catalog, &OpenCatalog::changed, [this] { ++changes; });
+    // As the main window does, so that the shortcuts act while the menu is closed.
+    page.addActions(menu.actions());
+    page.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&page));
   }
 
   // Disc 0 chosen in change mode, its content list shown.
@@ -121,7 +125,7 @@ TEST_F(ContentEditTest, RenameReplacesTheNameOnlyAndTheSameTextWritesNothing) {
 TEST_F(ContentEditTest, MovesKeepTheSelectionAndStopAtTheEnds) {
   changeDisc();
   selectRows({1, 2});
-  choose("Przesuzaznaczoneplikiopozycjdogry1");
+  QTest::keyClick(&list(), Qt::Key_Q, Qt::ControlModifier);  // the move-up shortcut
   EXPECT_EQ(pending(), (Lines{"<n>b.bin</n>", "<n>c.doc</n>", "<n>Docs\\a.txt</n><r>1.50 KB</r>",
                               "<n>d.avi</n>"}));
   EXPECT_EQ(selectedRows(), (std::vector<int>{0, 1}));
@@ -166,6 +170,11 @@ TEST_F(ContentEditTest, CopyPutsPathsAndSizesOnTheClipboard) {
   selectRows({1, 0});
   choose("Kopiujnazw1");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Docs\\a.txt\t1.50 KB\nb.bin\n"));
+  // Ctrl+C in the list copies through the menu item as well.
+  QGuiApplication::clipboard()->clear();
+  selectRows({2, 3});
+  QTest::keyClick(&list(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("c.doc\nd.avi\n"));
 }
 
 TEST_F(ContentEditTest, EditsNeedAChosenOrReadDisc) {
@@ -181,6 +190,24 @@ TEST_F(ContentEditTest, EditsNeedAChosenOrReadDisc) {
   Q_EMIT menu.aboutToShow();
   EXPECT_TRUE(Find<QAction>(menu, "Dodajplik1")->isVisible());
   EXPECT_TRUE(Find<QAction>(menu, "Przesuzaznaczoneplikiopozycjwd1")->isEnabled());
+}
+
+TEST_F(ContentEditTest, TheDiscExportNeedsItsLibraryAndAFiledDisc) {
+  open({{"plyty", "<n>A</n>\r\n"}, {"kat", ""}, {"cd0", kFourEntries}});
+  QAction& exportDisc = *Find<QAction>(menu, "Eksportujzawartopytydoplikuhtml1");
+  struct Case {
+    bool library;
+    const char* mode;
+    bool shown;
+  };
+  for (const Case& c : {Case{false, "RadioButton4", false}, Case{true, "RadioButton4", true},
+                        Case{true, "RadioButton3", false}}) {
+    SCOPED_TRACE(c.mode);
+    menu.setExportAvailable(c.library);
+    select(c.mode);
+    Q_EMIT menu.aboutToShow();
+    EXPECT_EQ(exportDisc.isVisible(), c.shown);
+  }
 }
 
 TEST_F(ContentEditTest, AFailedStoreSaysWhyAndKeepsTheEdit) {
