@@ -9,6 +9,7 @@
 
 #include "acquire/content_edits.h"
 #include "acquire/disc_view.h"
+#include "catalog/catalog_files.h"
 #include "catalog/line_list_model.h"
 #include "catalog/open_catalog.h"
 #include "catalog/reading_rules.h"
@@ -155,7 +156,7 @@ void DiscView::storeEditedList() {
   const int disc = discChooser_->currentIndex();
   if (!changeMode() || disc < 0) return;
   const std::string file = catalog_.catalogFolder() + ContentFileName(disc);
-  if (const std::error_code error = WriteLines(file, pendingContent_->lines())) {
+  if (const std::error_code error = WriteCatalogFile(file, pendingContent_->lines())) {
     // The edit stays in the list; the next store that works writes it.
     dialogs_.showMessage(window(), FileWriteFailure({file, error}, prefs_.language));
     return;

@@ -9,6 +9,7 @@
 #include "acquire/disc_view.h"
 #include "acquire/drive_tray.h"
 #include "acquire/reading_messages.h"
+#include "catalog/catalog_files.h"
 #include "catalog/line_list_model.h"
 #include "catalog/open_catalog.h"
 #include "common/catalog_names.h"
@@ -105,7 +106,7 @@ void DiscView::rereadChosenDisc() {
   if (read.entries.empty()) return;  // the stored content list stays as it was
 
   const std::string contentFile = catalog_.catalogFolder() + ContentFileName(disc);
-  if (const std::error_code error = WriteLines(contentFile, read.entries)) {
+  if (const std::error_code error = WriteCatalogFile(contentFile, read.entries)) {
     dialogs_.showMessage(window(), FileWriteFailure({contentFile, error}, prefs_.language));
     return;
   }

@@ -25,4 +25,9 @@ Lines ReadContentList(const std::string& catalogFolder, int disc) {
   return FileExists(file) ? ReadLinesOrEmpty(file) : Lines{};
 }
 
+std::error_code WriteCatalogFile(const std::string& file, const Lines& lines) {
+  if (IsMarkedReadOnly(file)) return std::make_error_code(std::errc::permission_denied);
+  return WriteLines(file, lines);
+}
+
 }  // namespace spinfolio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 #include "common/catalog_names.h"
 #include "common/text_file.h"
@@ -17,6 +18,10 @@ CatalogLists ReadCatalogLists(const std::string& catalogFolder);
 /// The disc index in line `row` of a search result map or category member map (one disc index
 /// a line, in decimal); -1 when the line is missing or holds no such number.
 int MappedDisc(const Lines& map, int row);
+
+/// Writes a catalog file whole, replacing it. A file the user marked read-only is refused, as the
+/// settings file is.
+std::error_code WriteCatalogFile(const std::string& file, const Lines& lines);
 
 /// The content list of the disc (its "cd<N>" file in the catalog folder); no lines when the file
 /// is missing or cannot be read.

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <utility>
 
+#include "catalog/catalog_files.h"
 #include "catalog/reading_rules.h"
 #include "common/catalog_names.h"
 #include "common/file_ops.h"
@@ -25,11 +26,6 @@ std::string CategoryListFile(const std::string& catalogFolder) {
   return catalogFolder + kCategoryListFile;
 }
 
-// A file the user marked read-only is refused, as the settings file is.
-std::error_code WriteCatalogFile(const std::string& file, const Lines& lines) {
-  if (IsMarkedReadOnly(file)) return std::make_error_code(std::errc::permission_denied);
-  return WriteLines(file, lines);
-}
 
 CategoryListChange Written(const std::string& catalogFolder, Lines categories) {
   const std::string file = CategoryListFile(catalogFolder);

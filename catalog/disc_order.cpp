@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/catalog_files.h"
 #include "catalog/categories.h"
 #include "common/catalog_names.h"
 
@@ -43,11 +44,6 @@ std::error_code Clear(const std::string& path) {
   return DeleteFileAt(path);
 }
 
-// A file the user marked read-only is not replaced, as with every catalog write.
-std::error_code WriteCatalogFile(const std::string& file, const Lines& lines) {
-  if (IsMarkedReadOnly(file)) return std::make_error_code(std::errc::permission_denied);
-  return WriteLines(file, lines);
-}
 
 // The steps done so far, to be taken back when a later one fails.
 class Journal {

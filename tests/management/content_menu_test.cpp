@@ -1,6 +1,8 @@
 // Hand edits of the pending content list through the content lists' context menu, and copying
 // names to the clipboard.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -8,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QListView>
 
+#include "common/empty_folder.h"
 #include "common/file_ops.h"
 #include "shell/content_list_menu.h"
 #include "tests/management/page_fixture.h"
@@ -211,18 +214,30 @@ TEST_F(ContentEditTest, TheDiscExportNeedsItsLibraryAndAFiledDisc) {
 }
 
 TEST_F(ContentEditTest, AFailedStoreSaysWhyAndKeepsTheEdit) {
-  changeDisc();
-  // A folder where the content list would be written.
-  DeleteFileAt(catalogFile("cd0"));
-  MakeFolders(catalogFile("cd0/in the way"));
-  dialogs.textAnswers = {QStringLiteral("new.txt"), QString()};
-  choose("Dodajplik1");
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(
-      dialogs.messages[0].text.startsWith(QStringLiteral("Nie można zapisać pliku \"%1\": ")
-                                              .arg(QString::fromStdString(catalogFile("cd0")))));
-  EXPECT_EQ(pending().back(), "<n>new.txt</n>");
-  EXPECT_EQ(changes, 0);
+  const std::function<void(const std::string&)> breakings[] = {
+      // The user marked the content list read-only.
+      [](const std::string& file) { ::chmod(file.c_str(), 0444); },
+      // A folder stands where the content list would be written.
+      [](const std::string& file) {
+        DeleteFileAt(file);
+        MakeFolders(file + "/in the way");
+      },
+  };
+  for (const auto& breakIt : breakings) {
+    changeDisc();
+    breakIt(catalogFile("cd0"));
+    dialogs.messages.clear();
+    dialogs.textAnswers = {QStringLiteral("new.txt"), QString()};
+    choose("Dodajplik1");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(
+        dialogs.messages[0].text.startsWith(QStringLiteral("Nie można zapisać pliku \"%1\": ")
+                                                .arg(QString::fromStdString(catalogFile("cd0")))));
+    EXPECT_EQ(pending().back(), "<n>new.txt</n>");
+    EXPECT_EQ(changes, 0);
+    ::chmod(catalogFile("cd0").c_str(), 0644);
+    RemoveFolderTree(catalogFile("cd0"));
+  }
 }
 
 }  // namespace
