@@ -79,7 +79,8 @@ void DiscView::renameEntry() {
   const QModelIndex current = contentList_->currentIndex();
   if (!current.isValid()) return;
   const CodePage& codePage = CodePage::System();
-  const std::string& entry = pendingContent_->lines()[static_cast<std::size_t>(current.row())];
+  // A copy: the prompt below runs an event loop.
+  const std::string entry = pendingContent_->lines()[static_cast<std::size_t>(current.row())];
   const QString oldName = codePage.decode(TagValue(entry, "<n>"));
   const std::optional<QString> name =
       dialogs_.askText(window(), {LocalText(TextId::RenameFileTitle, prefs_.language),
