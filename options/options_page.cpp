@@ -108,11 +108,11 @@ void OptionsPage::connectHandlers() {
   connect(readFilterSettings_, &QPushButton::clicked, this, &OptionsPage::editReadFilter);
   connect(associateArchives_, &QPushButton::clicked, this, &OptionsPage::associateArchives);
   connect(driveChooser_, &DriveChooser::driveChosen, this, &OptionsPage::storeDriveRoot);
-  // The preferences follow these options whoever sets them.
   connect(newArchive_, &QPushButton::clicked, this, &OptionsPage::askNewArchive);
   connect(openArchive_, &QPushButton::clicked, this, &OptionsPage::askOpenArchive);
   connect(saveArchiveAs_, &QPushButton::clicked, this, &OptionsPage::askSaveArchiveAs);
   connect(photosInside_, &QCheckBox::clicked, this, &OptionsPage::choosePhotosInside);
+  // The preferences follow these options whoever sets them.
   connect(ejectChoice_, &QComboBox::currentIndexChanged, this,
           [this](int item) { preferences_.ejectItem = item; });
   connect(backgrounds_, &QCheckBox::toggled, this, &OptionsPage::noteBackgrounds);
