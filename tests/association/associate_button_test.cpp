@@ -16,14 +16,14 @@
 #include "options/options_page.h"
 #include "shell/preferences.h"
 #include "tests/association/installed_tool.h"
-#include "tests/support/scripted_dialogs.h"
+#include "tests/options/options_page_parts.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui_input.h"
 
 namespace spinfolio::test {
 namespace {
 
-class AssociateButtonTest : public ::testing::Test {
+class AssociateButtonTest : public ::testing::Test, protected OptionsPageParts {
  protected:
   AssociateButtonTest() {
     preferences.settingsFolder = environment.configHome();
@@ -38,13 +38,6 @@ class AssociateButtonTest : public ::testing::Test {
   std::string mimeapps() const { return environment.configHome() + "mimeapps.list"; }
 
   FreshEnvironment environment;
-  TempDir dir;
-  Preferences preferences;
-  OpenCatalog catalog;
-  ScriptedDialogs dialogs;
-  OptionsPage page{preferences, catalog, dialogs,
-                   DriveSources{.mountsTable = dir / "mounts", .blockClass = dir / "block"},
-                   nullptr};
 };
 
 TEST_F(AssociateButtonTest, WritesTheAssociationSilently) {

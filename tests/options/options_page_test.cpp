@@ -23,14 +23,13 @@
 #include "shell/catalog_list_delegate.h"
 #include "shell/preferences.h"
 #include "shell/radio_group.h"
-#include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_dir.h"
+#include "tests/options/options_page_parts.h"
 #include "tests/support/ui_input.h"
 
 namespace spinfolio::test {
 namespace {
 
-class OptionsPageTest : public ::testing::Test {
+class OptionsPageTest : public ::testing::Test, protected OptionsPageParts {
  protected:
   OptionsPageTest() {
     preferences.settingsFolder = dir.path();
@@ -46,15 +45,6 @@ class OptionsPageTest : public ::testing::Test {
   QRadioButton& archivingItem(int item) const {
     return *Find<RadioGroup>(page, "RadioGroup1")->findChildren<QRadioButton*>().at(item);
   }
-
-  TempDir dir;
-  Preferences preferences;
-  OpenCatalog catalog;
-  ScriptedDialogs dialogs;
-  // No drives: the system's drives are not the test's business.
-  OptionsPage page{preferences, catalog, dialogs,
-                   DriveSources{.mountsTable = dir / "mounts", .blockClass = dir / "block"},
-                   nullptr};
 };
 
 TEST_F(OptionsPageTest, ThePreferencesFollowWhatTheUserChooses) {
