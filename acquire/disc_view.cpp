@@ -42,6 +42,7 @@ DiscView::DiscView(OpenCatalog& catalog, const Preferences& preferences, Dialogs
 }
 
 void DiscView::build() {
+  background_ = PageBackground(*this, "Image51");
   addMode_ = Named(new QRadioButton(this), "RadioButton3");
   addMode_->setGeometry(12, 6, 300, 20);
   addMode_->setChecked(true);
@@ -111,6 +112,8 @@ void DiscView::showTexts(Language language) {
   reorderCommand_->setToolTip(text(TextId::ReorderDiscsHint));
   removeCommand_->setToolTip(text(TextId::RemoveDiscHint));
 }
+
+void DiscView::setBackground(const QPixmap& picture) { ShowPageBackground(*background_, picture); }
 
 void DiscView::chooseDisc(int disc) { discChooser_->setCurrentIndex(disc); }
 

@@ -12,6 +12,7 @@
 class QComboBox;
 class QLabel;
 class QListView;
+class QPixmap;
 class QRadioButton;
 
 namespace spinfolio {
@@ -33,6 +34,8 @@ class DiscView final : public QWidget {
   DiscView(OpenCatalog& catalog, const Preferences& preferences, Dialogs& dialogs, QWidget* parent);
 
   void showTexts(Language language);
+  /// Shows the background picture behind the view, or none when it is null.
+  void setBackground(const QPixmap& picture);
   /// Where change mode starts when no disc is chosen yet: the disc the browse page shows.
   void setBrowsedDisc(std::function<int()> browsedDisc) { browsedDisc_ = std::move(browsedDisc); }
   /// Chooses the disc in the disc chooser; loads nothing.
@@ -108,6 +111,7 @@ class DiscView final : public QWidget {
   bool reading_ = false;           // a read runs; the read command waits for its end
   std::function<int()> browsedDisc_;
 
+  QLabel* background_;  // Image51
   QRadioButton* addMode_;
   QRadioButton* changeMode_;
   QLabel* discChooserLabel_;

@@ -10,9 +10,9 @@
 #include "catalog/line_list_model.h"
 #include "catalog/open_catalog.h"
 #include "common/catalog_names.h"
+#include "outside/background_pictures.h"
 #include "platform/code_page.h"
 #include "platform/dialogs.h"
-#include "shell/background_pictures.h"
 #include "shell/busy_cursor.h"
 #include "shell/failure_messages.h"
 #include "shell/preferences.h"
@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kEjectAfterFiling = 2;
 constexpr int kEditorBackground = 3;
-
-QPixmap EditorBackground(const Preferences& preferences) {
-  return preferences.backgroundsOn ? BackgroundPicture(kEditorBackground) : QPixmap();
-}
 
 }  // namespace
 
@@ -59,7 +55,7 @@ void DiscView::fileReadDisc() {
   };
   DiscDataEditor editor(DiscDataEditor::Mode::Add, prefs_.language, dialogs_,
                         catalog_.catalogFolder(), {}, confirm, this);
-  editor.setBackground(EditorBackground(prefs_));
+  editor.setBackground(DialogBackground(kEditorBackground, prefs_, dialogs_, this));
   editor.exec();
 }
 
@@ -90,7 +86,7 @@ void DiscView::changeChosenDisc() {
   };
   DiscDataEditor editor(DiscDataEditor::Mode::Change, prefs_.language, dialogs_,
                         catalog_.catalogFolder(), std::move(filed), confirm, this);
-  editor.setBackground(EditorBackground(prefs_));
+  editor.setBackground(DialogBackground(kEditorBackground, prefs_, dialogs_, this));
   editor.exec();
 }
 

@@ -9,9 +9,9 @@
 #include "catalog/line_list_model.h"
 #include "catalog/open_catalog.h"
 #include "catalog/reading_rules.h"
+#include "outside/background_pictures.h"
 #include "platform/code_page.h"
 #include "platform/dialogs.h"
-#include "shell/background_pictures.h"
 #include "shell/busy_cursor.h"
 #include "shell/preferences.h"
 #include "shell/string_table.h"
@@ -45,7 +45,7 @@ void DiscView::reorderChosenDisc() {
   const int disc = discChooser_->currentIndex();
   if (disc < 0) return;
   DiscOrderDialog dialog(catalog_, prefs_, disc, window());
-  dialog.setBackground(prefs_.backgroundsOn ? BackgroundPicture(kReorderBackground) : QPixmap());
+  dialog.setBackground(DialogBackground(kReorderBackground, prefs_, dialogs_, this));
   dialog.exec();
   const std::optional<DiscOrderDialog::Request> request = dialog.request();
   if (!request) return;

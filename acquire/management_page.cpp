@@ -24,7 +24,7 @@ constexpr QRect kViewGeometry(0, 22, 642, 367);
 ManagementPage::ManagementPage(OpenCatalog& catalog, const Preferences& preferences,
                                Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), prefs_(preferences) {
-  DressAsPage(*this, "Panel17", "Image51");
+  DressAsPage(*this, "Panel17");
   buildToolBar();
   discView_ = new DiscView(catalog, preferences, dialogs, this);
   discView_->setGeometry(kViewGeometry);
@@ -73,6 +73,8 @@ void ManagementPage::showTexts(Language language) {
   hint(closeTrayButton_, TextId::CloseTrayHint);
   discView_->showTexts(language);
 }
+
+void ManagementPage::setBackground(const QPixmap& picture) { discView_->setBackground(picture); }
 
 void ManagementPage::chooseDisc(int disc) { discView_->chooseDisc(disc); }
 

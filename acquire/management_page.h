@@ -8,6 +8,7 @@
 #include "shell/content_list_menu.h"
 
 class QListView;
+class QPixmap;
 class QToolBar;
 class QToolButton;
 
@@ -31,6 +32,8 @@ class ManagementPage final : public QWidget {
   /// takes it as a child, places it and hides it.
   void setCategoryView(QWidget* view);
   void showTexts(Language language);
+  /// Shows the background picture behind the disc view, or none when it is null.
+  void setBackground(const QPixmap& picture);
   /// Chooses the disc in the disc view's chooser, as carried over from another page; loads
   /// nothing.
   void chooseDisc(int disc);

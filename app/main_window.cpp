@@ -57,6 +57,7 @@ MainWindow::MainWindow(StartContext context, QWidget* parent)
       context_(std::move(context)),
       archive_(catalog_, prefs_, context_.programFolder, *context_.dialogs, *this) {
   setObjectName(QStringLiteral("Form1"));
+  prefs_.programFolder = context_.programFolder;
   setWindowTitle(QStringLiteral("Spinfolio"));
   setWindowIcon(QIcon(IconStripIcon(0)));
   QFont font(QStringLiteral("MS Sans Serif"));
@@ -167,6 +168,7 @@ void MainWindow::connectHandlers() {
   connect(optionsPage_, &OptionsPage::openArchiveChosen, this, &MainWindow::openArchive);
   connect(optionsPage_, &OptionsPage::saveArchiveAsChosen, this, &MainWindow::saveArchiveAs);
   connect(optionsPage_, &OptionsPage::photosInsideChanged, this, &MainWindow::rewriteArchive);
+  connect(optionsPage_, &OptionsPage::pageBackgroundChanged, this, &MainWindow::showPageBackground);
   // Whatever a page changes in the catalog folder, the archive receives as the options say.
   connect(&catalog_, &OpenCatalog::changed, this, [this] { archive_.saveAfterChange(); });
   // A double click on an entry of a content list opens its file information window.

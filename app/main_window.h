@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QMenu;
+class QPixmap;
 class QPushButton;
 
 namespace spinfolio {
@@ -112,6 +113,8 @@ class MainWindow final : public QWidget {
   void buildTitleBar();
   void buildTabs();
   void buildPages();
+  /// Lays the options page's background picture behind the other pages too (null: none).
+  void showPageBackground(const QPixmap& picture);
   void dressWindow();
   void connectHandlers();
   void showTexts(Language language);

@@ -5,8 +5,14 @@
 
 #include "app/main_window.h"
 #include "browse/file_info_window.h"
+#include "outside/background_pictures.h"
 
 namespace spinfolio {
+namespace {
+
+constexpr int kFileInfoBackground = 2;
+
+}  // namespace
 
 void MainWindow::showFileInfo(const std::string& entry, int disc) {
   FileInfoRequest request;
@@ -15,8 +21,7 @@ void MainWindow::showFileInfo(const std::string& entry, int disc) {
   request.catalogFolder = catalog_.catalogFolder();
   request.photoFolder = catalog_.location().PhotoFolder;
   request.language = prefs_.language;
-  // The backgrounds option counts when its box is offered (the library is present) and ticked.
-  request.backgrounds = prefs_.backgroundsOn;
+  request.background = DialogBackground(kFileInfoBackground, prefs_, *context_.dialogs, this);
   request.mainWindow = frameGeometry();
   request.pointer = QCursor::pos();
   const std::unique_ptr<FileInfoWindow> window = BuildFileInfo(request, this);

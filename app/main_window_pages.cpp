@@ -41,4 +41,13 @@ void MainWindow::buildPages() {
   addActions(contentMenu_->actions());
 }
 
+void MainWindow::showPageBackground(const QPixmap& picture) {
+  browsePage_->setBackground(picture);
+  categoriesPage_->setBackground(picture);
+  searchPage_->setBackground(picture);
+  managementPage_->setBackground(picture);
+  categoryEditor_->setBackground(picture);
+  update();
+}
+
 }  // namespace spinfolio

@@ -19,6 +19,7 @@
 #include "shell/busy_cursor.h"
 #include "shell/catalog_list_delegate.h"
 #include "shell/context_menus.h"
+#include "shell/group_caption.h"
 #include "shell/page_controls.h"
 #include "shell/preferences.h"
 #include "shell/string_table.h"
@@ -30,7 +31,8 @@ BrowsePage::BrowsePage(OpenCatalog& catalog, const Preferences& preferences, QWi
       catalog_(catalog),
       preferences_(preferences),
       content_(new LineListModel(this)) {
-  DressAsPage(*this, "Panel14", "Image9");
+  DressAsPage(*this, "Panel14");
+  background_ = PageBackground(*this, "Image9");
   buildControls();
   buildMenu();
   connectHandlers();
@@ -78,9 +80,13 @@ void BrowsePage::connectHandlers() {
 }
 
 void BrowsePage::showTexts(Language language) {
-  ShowCaption(*discGroup_, *discCaption_, LocalText(TextId::DiscNameCaption, language));
-  ShowCaption(*contentGroup_, *contentCaption_, LocalText(TextId::DiscContentCaption, language));
+  discCaption_->setCaption(LocalText(TextId::DiscNameCaption, language));
+  contentCaption_->setCaption(LocalText(TextId::DiscContentCaption, language));
   exportCatalog_->setText(LocalText(TextId::ExportCatalog, language));
+}
+
+void BrowsePage::setBackground(const QPixmap& picture) {
+  ShowPageBackground(*background_, picture);
 }
 
 void BrowsePage::pageShown() {

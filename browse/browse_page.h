@@ -10,11 +10,13 @@ class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPixmap;
 class QListView;
 class QMenu;
 
 namespace spinfolio {
 
+class GroupCaption;
 class LineListModel;
 class OpenCatalog;
 class DiscInfoWindow;
@@ -30,6 +32,8 @@ class BrowsePage final : public QWidget {
   BrowsePage(OpenCatalog& catalog, const Preferences& preferences, QWidget* parent);
 
   void showTexts(Language language);
+  /// Shows the background picture behind the page, or none when it is null.
+  void setBackground(const QPixmap& picture);
 
   /// The page came into view: the chosen disc's information window shows again and its content
   /// list is read when the list is empty; with no disc chosen the window closes.
@@ -71,17 +75,18 @@ class BrowsePage final : public QWidget {
   const Preferences& preferences_;
   LineListModel* content_;  // the raw lines behind the content list
 
-  QGroupBox* discGroup_;     // GroupBox5
-  QLabel* discCaption_;      // Label18
-  QComboBox* discChooser_;   // ComboBox1
-  QGroupBox* contentGroup_;  // GroupBox6
-  QLabel* contentCaption_;   // Label19
-  QListView* contentList_;   // ListBox2
-  QMenu* catalogMenu_;       // PopupMenu8
-  QAction* exportCatalog_;   // Eksportujzawartocaegokatalogudoplikwhtml1
+  QGroupBox* discGroup_;          // GroupBox5
+  QLabel* background_;            // Image9
+  GroupCaption* discCaption_;     // Label18
+  QComboBox* discChooser_;        // ComboBox1
+  QGroupBox* contentGroup_;       // GroupBox6
+  GroupCaption* contentCaption_;  // Label19
+  QListView* contentList_;        // ListBox2
+  QMenu* catalogMenu_;            // PopupMenu8
+  QAction* exportCatalog_;        // Eksportujzawartocaegokatalogudoplikwhtml1
 
   int choiceBeforeReplace_ = -1;  // the chosen disc as it stood before the disc list was rewritten
-  QPointer<DiscInfoWindow> discInfo_;     // owned by the main window while it exists
+  QPointer<DiscInfoWindow> discInfo_;  // owned by the main window while it exists
 };
 
 }  // namespace spinfolio

@@ -188,9 +188,7 @@ void FileInfoWindow::showEntry(const FileInfoRequest& request) {
 
   move(FileInfoPosition(request.mainWindow, request.pointer, size()));
 
-  // With the backgrounds option off the window shows its plain colour; with it on, Image2 stays
-  // for the picture that setBackground puts there.
-  if (!request.backgrounds) setBackground(QPixmap());
+  setBackground(request.background);
 }
 
 // The photo and the description of the entry's disc, when it has them; else no disc block.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -13,7 +14,6 @@
 
 class QFrame;
 class QLabel;
-class QPixmap;
 
 namespace spinfolio {
 
@@ -24,9 +24,9 @@ struct FileInfoRequest {
   std::string catalogFolder;  // ends in "/"
   std::string photoFolder;    // ends in "/"
   Language language = Language::Polish;
-  bool backgrounds = false;  // the backgrounds option is on: Image2 stays for its picture
-  QRect mainWindow;          // the main window's frame on screen
-  QPoint pointer;            // the mouse pointer on screen
+  QPixmap background;  // Image2's picture, stretched; null: the window shows its plain colour
+  QRect mainWindow;    // the main window's frame on screen
+  QPoint pointer;      // the mouse pointer on screen
 };
 
 /// The file information window of a content entry: its name, size and folder on the disc and,

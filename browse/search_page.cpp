@@ -25,6 +25,7 @@
 #include "shell/busy_cursor.h"
 #include "shell/catalog_list_delegate.h"
 #include "shell/context_menus.h"
+#include "shell/group_caption.h"
 #include "shell/named.h"
 #include "shell/page_controls.h"
 #include "shell/preferences.h"
@@ -103,7 +104,8 @@ SearchPage::SearchPage(OpenCatalog& catalog, const Preferences& preferences, Dia
       dialogs_(dialogs),
       results_(new LineListModel(this)),
       content_(new LineListModel(this)) {
-  DressAsPage(*this, "Panel16", "Image53");
+  DressAsPage(*this, "Panel16");
+  background_ = PageBackground(*this, "Image53");
   buildControls();
   buildMenu();
   connectHandlers();
@@ -164,14 +166,18 @@ void SearchPage::connectHandlers() {
 }
 
 void SearchPage::showTexts(Language language) {
-  ShowCaption(*queryGroup_, *queryCaption_, LocalText(TextId::SearchCaption, language));
+  queryCaption_->setCaption(LocalText(TextId::SearchCaption, language));
   searchButton_->setText(LocalText(TextId::SearchButton, language));
   inTitles_->setText(LocalText(TextId::SearchInTitles, language));
   inContent_->setText(LocalText(TextId::SearchInContent, language));
   inDescriptions_->setText(LocalText(TextId::SearchInDescriptions, language));
-  ShowCaption(*resultGroup_, *resultCaption_, LocalText(TextId::ResultsCaption, language));
-  ShowCaption(*contentGroup_, *contentCaption_, LocalText(TextId::DiscContentCaption, language));
+  resultCaption_->setCaption(LocalText(TextId::ResultsCaption, language));
+  contentCaption_->setCaption(LocalText(TextId::DiscContentCaption, language));
   exportResults_->setText(LocalText(TextId::ExportResults, language));
+}
+
+void SearchPage::setBackground(const QPixmap& picture) {
+  ShowPageBackground(*background_, picture);
 }
 
 void SearchPage::showMessage(TextId text) {

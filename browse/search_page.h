@@ -10,6 +10,7 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QPixmap;
 class QLineEdit;
 class QListView;
 class QMenu;
@@ -18,6 +19,7 @@ class QPushButton;
 namespace spinfolio {
 
 class Dialogs;
+class GroupCaption;
 class LineListModel;
 class OpenCatalog;
 struct Preferences;
@@ -32,6 +34,8 @@ class SearchPage final : public QWidget {
              QWidget* parent);
 
   void showTexts(Language language);
+  /// Shows the background picture behind the page, or none when it is null.
+  void setBackground(const QPixmap& picture);
 
   /// The content list of the picked result, for the main window's context menu of the content
   /// lists.
@@ -68,21 +72,22 @@ class SearchPage final : public QWidget {
   LineListModel* content_;  // the raw lines behind the content list
   int pickedDisc_ = -1;     // the disc of the picked result; -1 before one is picked
 
-  QGroupBox* queryGroup_;      // GroupBox9
-  QLabel* queryCaption_;       // Label20
-  QLineEdit* queryBox_;        // Edit3
-  QPushButton* searchButton_;  // BitBtn12
-  QCheckBox* inTitles_;        // CheckBox1
-  QCheckBox* inContent_;       // CheckBox2
-  QCheckBox* inDescriptions_;  // CheckBox3
-  QGroupBox* resultGroup_;     // GroupBox8
-  QLabel* resultCaption_;      // Label21
-  QListView* resultList_;      // ListBox3
-  QGroupBox* contentGroup_;    // GroupBox7
-  QLabel* contentCaption_;     // Label28
-  QListView* contentList_;     // ListBox4
-  QMenu* resultMenu_;          // PopupMenu6
-  QAction* exportResults_;     // Eksportujwynikiwyszukiwaniadohtml1
+  QGroupBox* queryGroup_;         // GroupBox9
+  QLabel* background_;            // Image53
+  GroupCaption* queryCaption_;    // Label20
+  QLineEdit* queryBox_;           // Edit3
+  QPushButton* searchButton_;     // BitBtn12
+  QCheckBox* inTitles_;           // CheckBox1
+  QCheckBox* inContent_;          // CheckBox2
+  QCheckBox* inDescriptions_;     // CheckBox3
+  QGroupBox* resultGroup_;        // GroupBox8
+  GroupCaption* resultCaption_;   // Label21
+  QListView* resultList_;         // ListBox3
+  QGroupBox* contentGroup_;       // GroupBox7
+  GroupCaption* contentCaption_;  // Label28
+  QListView* contentList_;        // ListBox4
+  QMenu* resultMenu_;             // PopupMenu6
+  QAction* exportResults_;        // Eksportujwynikiwyszukiwaniadohtml1
 };
 
 }  // namespace spinfolio

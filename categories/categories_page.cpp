@@ -20,6 +20,7 @@
 #include "shell/busy_cursor.h"
 #include "shell/catalog_list_delegate.h"
 #include "shell/context_menus.h"
+#include "shell/group_caption.h"
 #include "shell/page_controls.h"
 #include "shell/preferences.h"
 #include "shell/string_table.h"
@@ -71,7 +72,8 @@ CategoriesPage::CategoriesPage(OpenCatalog& catalog, const Preferences& preferen
       dialogs_(dialogs),
       members_(new LineListModel(this)),
       content_(new LineListModel(this)) {
-  DressAsPage(*this, "Panel15", "Image54");
+  DressAsPage(*this, "Panel15");
+  background_ = PageBackground(*this, "Image54");
   buildControls();
   buildMenu();
   attachPainters();
@@ -128,14 +130,14 @@ void CategoriesPage::connectHandlers() {
 }
 
 void CategoriesPage::showTexts(Language language) {
-  const auto caption = [language](QGroupBox* group, QLabel* twin, TextId id) {
-    group->setTitle(LocalText(id, language));
-    twin->setText(LocalText(id, language));
-  };
-  caption(contentGroup_, contentCaption_, TextId::DiscContentCaption);
-  caption(categoryGroup_, categoryCaption_, TextId::CategoryCaption);
-  caption(memberGroup_, memberCaption_, TextId::CategoryDiscsCaption);
+  contentCaption_->setCaption(LocalText(TextId::DiscContentCaption, language));
+  categoryCaption_->setCaption(LocalText(TextId::CategoryCaption, language));
+  memberCaption_->setCaption(LocalText(TextId::CategoryDiscsCaption, language));
   exportMembersItem_->setText(LocalText(TextId::ExportCategory, language));
+}
+
+void CategoriesPage::setBackground(const QPixmap& picture) {
+  ShowPageBackground(*background_, picture);
 }
 
 int CategoriesPage::chosenCategory() const { return categoryChooser_->currentIndex(); }

@@ -9,12 +9,14 @@ class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPixmap;
 class QListView;
 class QMenu;
 
 namespace spinfolio {
 
 class Dialogs;
+class GroupCaption;
 class LineListModel;
 class OpenCatalog;
 struct CategoryEdit;
@@ -30,6 +32,8 @@ class CategoriesPage final : public QWidget {
                  QWidget* parent);
 
   void showTexts(Language language);
+  /// Shows the background picture behind the page, or none when it is null.
+  void setBackground(const QPixmap& picture);
   /// Brings the page up to date as it is shown: lists the chosen category's discs when none are
   /// listed, else the picked disc's content when none is listed.
   void refreshShown();
@@ -67,13 +71,14 @@ class CategoriesPage final : public QWidget {
   int chosenBeforeEdit_ = -1;  // the chosen row as it was before the category list was refilled
 
   QGroupBox* categoryGroup_;
-  QLabel* categoryCaption_;
+  QLabel* background_;  // Image54
+  GroupCaption* categoryCaption_;
   QComboBox* categoryChooser_;
   QGroupBox* memberGroup_;
-  QLabel* memberCaption_;
+  GroupCaption* memberCaption_;
   QListView* memberList_;
   QGroupBox* contentGroup_;
-  QLabel* contentCaption_;
+  GroupCaption* contentCaption_;
   QListView* contentList_;
   QMenu* memberMenu_;
   QAction* exportMembersItem_;

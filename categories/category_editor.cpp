@@ -24,6 +24,7 @@
 #include "shell/check_box_delegate.h"
 #include "shell/context_menus.h"
 #include "shell/failure_messages.h"
+#include "shell/group_caption.h"
 #include "shell/named.h"
 #include "shell/page_controls.h"
 #include "shell/preferences.h"
@@ -40,7 +41,7 @@ CategoryEditor::CategoryEditor(OpenCatalog& catalog, const Preferences& preferen
       discs_(new LineListModel(this)) {
   setObjectName(QStringLiteral("Panel20"));
   setGeometry(0, 22, 642, 367);
-  Named(new QLabel(this), "Image52")->hide();
+  background_ = PageBackground(*this, "Image52");
   buildControls();
   buildMenu();
   attachPainters();
@@ -101,18 +102,18 @@ void CategoryEditor::connectHandlers() {
 }
 
 void CategoryEditor::showTexts(Language language) {
-  const auto caption = [language](QGroupBox* group, QLabel* twin, TextId id) {
-    group->setTitle(LocalText(id, language));
-    twin->setText(LocalText(id, language));
-  };
-  caption(categoryGroup_, categoryCaption_, TextId::CategoryNameCaption);
-  caption(discGroup_, discCaption_, TextId::CategoryDiscChoiceCaption);
+  categoryCaption_->setCaption(LocalText(TextId::CategoryNameCaption, language));
+  discCaption_->setCaption(LocalText(TextId::CategoryDiscChoiceCaption, language));
   storeButton_->setText(LocalText(TextId::Store, language));
   addItem_->setText(LocalText(TextId::AddCategory, language));
   renameItem_->setText(LocalText(TextId::RenameCategory, language));
   removeItem_->setText(LocalText(TextId::RemoveCategory, language));
   moveUpItem_->setText(LocalText(TextId::MoveUp, language));
   moveDownItem_->setText(LocalText(TextId::MoveDown, language));
+}
+
+void CategoryEditor::setBackground(const QPixmap& picture) {
+  ShowPageBackground(*background_, picture);
 }
 
 void CategoryEditor::loadMissingTicks() {

@@ -7,6 +7,7 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QPixmap;
 class QListView;
 class QMenu;
 class QPushButton;
@@ -14,6 +15,7 @@ class QPushButton;
 namespace spinfolio {
 
 class Dialogs;
+class GroupCaption;
 class LineListModel;
 class OpenCatalog;
 enum class CategoryMove;
@@ -30,6 +32,8 @@ class CategoryEditor final : public QWidget {
                  QWidget* parent);
 
   void showTexts(Language language);
+  /// Shows the background picture behind the page, or none when it is null.
+  void setBackground(const QPixmap& picture);
   /// Lists the discs with those of the picked category ticked, dropping ticks not stored;
   /// nothing without a picked category.
   void reloadTicks();
@@ -60,10 +64,11 @@ class CategoryEditor final : public QWidget {
   bool pickingQuietly_ = false;  // a row is picked without loading its ticks
 
   QGroupBox* categoryGroup_;
-  QLabel* categoryCaption_;
+  QLabel* background_;  // Image52
+  GroupCaption* categoryCaption_;
   QListView* categoryList_;
   QGroupBox* discGroup_;
-  QLabel* discCaption_;
+  GroupCaption* discCaption_;
   QListView* discList_;
   QPushButton* storeButton_;
   QMenu* categoryMenu_;

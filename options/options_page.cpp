@@ -11,27 +11,36 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "catalog/open_catalog.h"
 #include "catalog/settings.h"
 #include "options/archive_association.h"
 #include "options/drive_chooser.h"
 #include "options/read_filter_dialog.h"
+#include "outside/background_pictures.h"
 #include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "resources/pictures.h"
-#include "shell/background_pictures.h"
+#include "shell/group_caption.h"
 #include "shell/named.h"
 #include "shell/page_controls.h"
 #include "shell/preferences.h"
 #include "shell/radio_group.h"
 
 namespace spinfolio {
+namespace {
+
+constexpr int kPageBackground = 1;
+constexpr int kReadFilterBackground = 5;
+
+}  // namespace
 
 OptionsPage::OptionsPage(Preferences& preferences, OpenCatalog& catalog, Dialogs& dialogs,
                          DriveSources driveSources, QWidget* parent)
     : QWidget(parent), preferences_(preferences), catalog_(catalog), dialogs_(dialogs) {
-  DressAsPage(*this, "Panel18", "Image8");
+  DressAsPage(*this, "Panel18");
+  background_ = PageBackground(*this, "Image8");
   buildDriveGroup(std::move(driveSources));
   buildArchiveGroups();
   buildTempRootGroup();
@@ -115,7 +124,7 @@ void OptionsPage::connectHandlers() {
   // The preferences follow these options whoever sets them.
   connect(ejectChoice_, &QComboBox::currentIndexChanged, this,
           [this](int item) { preferences_.ejectItem = item; });
-  connect(backgrounds_, &QCheckBox::toggled, this, &OptionsPage::noteBackgrounds);
+  connect(backgrounds_, &QCheckBox::toggled, this, &OptionsPage::switchBackgrounds);
 }
 
 void OptionsPage::showStartupSettings(const StartupSettings& settings,
@@ -136,7 +145,12 @@ void OptionsPage::showStartupSettings(const StartupSettings& settings,
   language_->setCurrentIndex(IndexOf(settings.language));
   preferences_.language = settings.language;
   backgrounds_->setVisible(libraries.backdrop);
-  backgrounds_->setChecked(settings.backgrounds);
+  {
+    const QSignalBlocker quiet(backgrounds_);
+    backgrounds_->setChecked(settings.backgrounds);
+  }
+  // The option takes effect once at start-up, when its library is there.
+  if (libraries.backdrop) switchBackgrounds();
   noteBackgrounds();
   preferences_.readFilter = settings.readFilter;
   reduceFonts_->setChecked(settings.reduceFonts);
@@ -200,7 +214,7 @@ void OptionsPage::chooseFontReduction() {
 
 void OptionsPage::editReadFilter() {
   ReadFilterDialog dialog(preferences_.language, preferences_.iniPath(), dialogs_, window());
-  dialog.setBackground(preferences_.backgroundsOn ? BackgroundPicture(5) : QPixmap());
+  dialog.setBackground(DialogBackground(kReadFilterBackground, preferences_, dialogs_, this));
   if (dialog.exec() == QDialog::Accepted) preferences_.readFilter = dialog.filter();
 }
 
@@ -214,6 +228,18 @@ void OptionsPage::associateArchives() {
 // Reported when it cannot be stored; the drive is still used for this run.
 void OptionsPage::storeDriveRoot(const std::string& root) {
   store([&root](IniFile& ini) { WriteDriveRoot(ini, root, CodePage::System()); });
+}
+
+void OptionsPage::switchBackgrounds() {
+  backgrounds_->setEnabled(false);
+  noteBackgrounds();
+  const QPixmap picture = backgrounds_->isChecked()
+                              ? BackgroundPicture(kPageBackground, preferences_, dialogs_, this)
+                              : QPixmap();
+  ShowPageBackground(*background_, picture);
+  Q_EMIT pageBackgroundChanged(picture);
+  backgrounds_->setEnabled(true);
+  noteBackgrounds();
 }
 
 // The windows ask for their background pictures while the option is shown, enabled and ticked.

@@ -13,12 +13,14 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPixmap;
 class QLineEdit;
 class QPushButton;
 
 namespace spinfolio {
 
 class Dialogs;
+class GroupCaption;
 class DriveChooser;
 class IniFile;
 class OpenCatalog;
@@ -82,6 +84,9 @@ class OptionsPage final : public QWidget {
   void saveArchiveAsChosen(const std::string& path);
   /// The photos-inside option changed: the archive is to be packed again.
   void photosInsideChanged();
+  /// The background option laid this picture behind the page (null: took it away); the other
+  /// pages are to show it too.
+  void pageBackgroundChanged(const QPixmap& picture);
 
  private:
   void buildDriveGroup(DriveSources driveSources);
@@ -101,6 +106,9 @@ class OptionsPage final : public QWidget {
   void editReadFilter();
   void associateArchives();
   void storeDriveRoot(const std::string& root);
+  /// Lays the background picture behind the pages while the option is ticked, else takes it
+  /// away; the box is disabled while it works.
+  void switchBackgrounds();
   void noteBackgrounds();
   void askNewArchive();
   void askOpenArchive();
@@ -118,35 +126,36 @@ class OptionsPage final : public QWidget {
   QString archiveOpenFilter_;
 
   // The controls, each named (objectName) as the program knows it.
-  QGroupBox* driveGroup_;            // GroupBox1
-  QLabel* driveCaption_;             // Label17
-  QLabel* driveRootCaption_;         // Label6
-  DriveChooser* driveChooser_;       // Label1, ComboBox5, PopupMenu3
-  QGroupBox* archiveGroup_;          // GroupBox12
-  QLabel* archiveCaption_;           // Label14
-  QLineEdit* archivePath_;           // Edit2
-  QPushButton* newArchive_;          // BitBtn4
-  QPushButton* openArchive_;         // BitBtn5
-  QPushButton* saveArchiveAs_;       // BitBtn6
-  RadioGroup* archivingMoment_;      // RadioGroup1
-  QGroupBox* compressionGroup_;      // GroupBox13
-  QLabel* compressionCaption_;       // Label27
-  QComboBox* compression_;           // ComboBox3
-  QGroupBox* tempRootGroup_;         // GroupBox15
-  QLabel* tempRootCaption_;          // Label15
-  QLineEdit* tempRoot_;              // Edit1
-  QPushButton* chooseTempRoot_;      // BitBtn1
-  QPushButton* systemTempRoot_;      // BitBtn7
-  QCheckBox* photosInside_;          // CheckBox8
-  QCheckBox* keepWindowPosition_;    // CheckBox5
-  QCheckBox* reduceFonts_;           // CheckBox7
-  QCheckBox* checkNewVersion_;       // CheckBox6
-  QCheckBox* backgrounds_;           // CheckBox4
-  QComboBox* ejectChoice_;           // ComboBox7
-  QGroupBox* languageGroup_;         // GroupBox14
-  QComboBox* language_;              // ComboBox6
-  QPushButton* readFilterSettings_;  // BitBtn9
-  QPushButton* associateArchives_;   // BitBtn10
+  QLabel* background_;                // Image8
+  QGroupBox* driveGroup_;             // GroupBox1
+  GroupCaption* driveCaption_;        // Label17
+  QLabel* driveRootCaption_;          // Label6
+  DriveChooser* driveChooser_;        // Label1, ComboBox5, PopupMenu3
+  QGroupBox* archiveGroup_;           // GroupBox12
+  GroupCaption* archiveCaption_;      // Label14
+  QLineEdit* archivePath_;            // Edit2
+  QPushButton* newArchive_;           // BitBtn4
+  QPushButton* openArchive_;          // BitBtn5
+  QPushButton* saveArchiveAs_;        // BitBtn6
+  RadioGroup* archivingMoment_;       // RadioGroup1
+  QGroupBox* compressionGroup_;       // GroupBox13
+  GroupCaption* compressionCaption_;  // Label27
+  QComboBox* compression_;            // ComboBox3
+  QGroupBox* tempRootGroup_;          // GroupBox15
+  GroupCaption* tempRootCaption_;     // Label15
+  QLineEdit* tempRoot_;               // Edit1
+  QPushButton* chooseTempRoot_;       // BitBtn1
+  QPushButton* systemTempRoot_;       // BitBtn7
+  QCheckBox* photosInside_;           // CheckBox8
+  QCheckBox* keepWindowPosition_;     // CheckBox5
+  QCheckBox* reduceFonts_;            // CheckBox7
+  QCheckBox* checkNewVersion_;        // CheckBox6
+  QCheckBox* backgrounds_;            // CheckBox4
+  QComboBox* ejectChoice_;            // ComboBox7
+  QGroupBox* languageGroup_;          // GroupBox14
+  QComboBox* language_;               // ComboBox6
+  QPushButton* readFilterSettings_;   // BitBtn9
+  QPushButton* associateArchives_;    // BitBtn10
 };
 
 }  // namespace spinfolio

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "options/options_page.h"
+#include "shell/group_caption.h"
 #include "shell/radio_group.h"
 #include "shell/string_table.h"
 
@@ -14,11 +15,6 @@ namespace spinfolio {
 
 void OptionsPage::showTexts(Language language) {
   const auto text = [language](TextId id) { return LocalText(id, language); };
-  // A group's caption and the label that stands for it over a background picture.
-  const auto group = [&text](QGroupBox* box, QLabel* twin, TextId id) {
-    box->setTitle(text(id));
-    twin->setText(text(id));
-  };
   // Replacing the items of a drop-down keeps its chosen item.
   const auto items = [&text](QComboBox* box, std::initializer_list<TextId> ids) {
     const int chosen = box->currentIndex();
@@ -27,16 +23,16 @@ void OptionsPage::showTexts(Language language) {
     box->setCurrentIndex(chosen);
   };
 
-  group(driveGroup_, driveCaption_, TextId::DriveCaption);
+  driveCaption_->setCaption(text(TextId::DriveCaption));
   driveRootCaption_->setText(text(TextId::DriveNowSet));
   archivingMoment_->setTitle(text(TextId::ArchivingMomentCaption));
   archivingMoment_->setToolTip(text(TextId::ArchivingMomentHint));
   archivingMoment_->setItems({text(TextId::ArchiveAtExit), text(TextId::ArchiveAfterEachChange)});
-  group(compressionGroup_, compressionCaption_, TextId::CompressionCaption);
+  compressionCaption_->setCaption(text(TextId::CompressionCaption));
   compressionGroup_->setToolTip(text(TextId::CompressionHint));
   items(compression_, {TextId::CompressionNormal, TextId::CompressionNone, TextId::CompressionFast,
                        TextId::CompressionBest});
-  group(tempRootGroup_, tempRootCaption_, TextId::TempRootCaption);
+  tempRootCaption_->setCaption(text(TextId::TempRootCaption));
   tempRootGroup_->setToolTip(text(TextId::TempRootHint));
   chooseTempRoot_->setText(text(TextId::ChooseTempRoot));
   systemTempRoot_->setText(text(TextId::SystemTempRoot));
@@ -49,8 +45,7 @@ void OptionsPage::showTexts(Language language) {
   reduceFonts_->setToolTip(text(TextId::ReduceFontsHint));
   items(ejectChoice_, {TextId::EjectNever, TextId::EjectAfterReading, TextId::EjectAfterFiling});
 
-  archiveGroup_->setTitle(text(TextId::ArchiveFileCaption));
-  archiveCaption_->setText(archiveGroup_->title());
+  archiveCaption_->setCaption(text(TextId::ArchiveFileCaption));
   archiveGroup_->setToolTip(text(TextId::ArchiveFileHint));
   newArchive_->setText(text(TextId::NewArchive));
   openArchive_->setText(text(TextId::OpenArchive));

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "resources/pictures.h"
+#include "shell/group_caption.h"
 #include "shell/named.h"
 #include "shell/owner_drawn_combo_box.h"
 #include "shell/picture_button.h"
@@ -35,14 +36,16 @@ void Colour(QWidget* list, const QColor& background, const QColor& text, const c
 
 }  // namespace
 
-QLabel* DressAsPage(QWidget& page, const char* name, const char* background) {
+void DressAsPage(QWidget& page, const char* name) {
   page.setObjectName(QString::fromLatin1(name));
   page.setAutoFillBackground(true);
   QPalette palette = page.palette();
   palette.setColor(QPalette::Window, kPageColour);
   page.setPalette(palette);
-  // The page's background picture; shown only while backgrounds are on.
-  auto* image = Named(new QLabel(&page), background);
+}
+
+QLabel* PageBackground(QWidget& view, const char* name) {
+  auto* image = Named(new QLabel(&view), name);
   image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   image->hide();
   return image;
@@ -54,17 +57,20 @@ QGroupBox* Group(QWidget* parent, const char* name, const QRect& geometry) {
   return group;
 }
 
-// The label that stands for a group's caption when a background picture lies behind the page.
-QLabel* CaptionTwin(QWidget* parent, const char* name, const QGroupBox* group) {
-  auto* label = Named(new QLabel(parent), name);
-  label->move(group->x() + 8, group->y());
-  label->hide();
-  return label;
+GroupCaption* CaptionTwin(QWidget* parent, const char* name, QGroupBox* group) {
+  return Named(new GroupCaption(*group, parent), name);
 }
 
-void ShowCaption(QGroupBox& group, QLabel& twin, const QString& text) {
-  group.setTitle(text);
-  twin.setText(text);
+void ShowPageBackground(QLabel& image, const QPixmap& picture) {
+  QWidget& view = *image.parentWidget();
+  const bool shown = !picture.isNull();
+  image.setPixmap(picture);  // a null picture releases the one shown before
+  image.setGeometry(view.rect());
+  image.lower();
+  image.setVisible(shown);
+  for (auto* caption : view.findChildren<GroupCaption*>(Qt::FindDirectChildrenOnly)) {
+    caption->setOverPicture(shown);
+  }
 }
 
 QListView* List(QWidget* parent, const char* name, QAbstractItemModel* model, const QRect& geometry,

@@ -12,6 +12,7 @@ namespace spinfolio {
 struct Preferences {
   Language language = Language::Polish;  // the windows are designed in Polish
   std::string settingsFolder;            // ends in "/"
+  std::string programFolder;             // ends in "/"; the libraries lie there
   std::string driveRoot;                 // the drive read from, file-system text
   DriveKinds driveKinds{};
   DisplayFlags displayFlags{};

@@ -275,17 +275,15 @@ TEST_F(FileInfoTest, PlacedOnTheMainWindowAndThePointer) {
   EXPECT_EQ(FileInfoPosition({0, 0, 641, 434}, {0, 10}, {742, 154}), QPoint(-51, -67));
 }
 
-TEST_F(FileInfoTest, BackgroundPictureOnlyWhenBackgroundsAreOn) {
+TEST_F(FileInfoTest, BackgroundPictureStretchedOverTheWindowOrNone) {
   auto off = request("<n>a.txt</n>", -1);
   EXPECT_TRUE(Lacks(*BuildFileInfo(off), "Image2"));
   auto on = off;
-  on.backgrounds = true;
+  on.background = QPixmap(20, 10);
+  on.background.fill(Qt::green);
   const auto window = BuildFileInfo(on);
   ASSERT_FALSE(Lacks(*window, "Image2"));
   EXPECT_EQ(Find<QLabel>(*window, "Image2")->geometry(), QRect(0, 0, 742, 154));
-  QPixmap picture(20, 10);
-  picture.fill(Qt::green);
-  window->setBackground(picture);
   EXPECT_TRUE(Find<QLabel>(*window, "Image2")->hasScaledContents());
   EXPECT_EQ(Find<QLabel>(*window, "Image2")->pixmap().size(), QSize(20, 10));
 }
@@ -320,7 +318,7 @@ TEST_F(FileInfoTest, ClickAnywhereElseClosesTheWindow) {
   writeDescription(1, "Opis\r\n");
   writePhoto(1, {100, 100});
   auto on = request("<n>a.txt</n><r>1 KB</r>", 1);
-  on.backgrounds = true;
+  on.background = QPixmap(20, 10);
   for (const char* name : {"Form3", "Panel3", "Image2", "Panel1", "Panel2", "Panel4", "Label1",
                            "Label2", "Label3", "Label4", "Label5", "Label7", "Label8"}) {
     const auto window = BuildFileInfo(on);

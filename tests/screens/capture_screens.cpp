@@ -25,6 +25,7 @@
 #include "catalog/open_catalog.h"
 #include "common/empty_folder.h"
 #include "common/file_ops.h"
+#include "outside/background_pictures.h"
 #include "shell/preferences.h"
 #include "tests/window/startup_fixture.h"
 
@@ -122,6 +123,7 @@ class CaptureScreens : public StartupFixture {
     const std::string lines[] = {"[Opcje]",
                                  "Jezyk=" + std::to_string(languageIndex),
                                  "Drives=1,1,0,0,0",
+                                 std::string("Tla=") + (backgrounds_ ? "1" : "0"),
                                  "Litera CD-ROM=" + place("plyta/"),
                                  "[Sciezki]",
                                  "Archiwa=" + place("katalog.sfa"),
@@ -248,7 +250,10 @@ class CaptureScreens : public StartupFixture {
     catalog.reload();
     Preferences preferences;
     preferences.language = LanguageOf(languageIndex);
+    preferences.programFolder = env.programFolder();
+    preferences.backgroundsOn = backgrounds_;
     DiscOrderDialog dialog(catalog, preferences, 1, window_.get());
+    dialog.setBackground(DialogBackground(4, preferences, dialogs, window_.get()));
     dialog.show();
     save(&dialog, "reorder");
     if (auto* targets = find<QComboBox>("ComboBox2", &dialog)) {
@@ -263,6 +268,10 @@ class CaptureScreens : public StartupFixture {
     ASSERT_FALSE(OutputFolder().isEmpty()) << "give the output folder or SPINFOLIO_SCREENS_DIR";
     ASSERT_TRUE(QDir().mkpath(OutputFolder()));
     prefix_ = languageIndex == 0 ? QStringLiteral("en-") : QStringLiteral("pl-");
+    if (backgrounds_) {
+      prefix_ += QStringLiteral("backgrounds-");
+      installBackdrop();
+    }
     writeSettings(languageIndex);
     window_ = startMainWindow();
     ASSERT_NE(window_, nullptr);
@@ -329,11 +338,16 @@ class CaptureScreens : public StartupFixture {
   }
 
   QString prefix_;
+  bool backgrounds_ = false;  // the background picture library installed and the option on
   std::unique_ptr<QWidget> window_;
 };
 
 TEST_F(CaptureScreens, Polish) { captureAll(1); }
 TEST_F(CaptureScreens, English) { captureAll(0); }
+TEST_F(CaptureScreens, PolishWithBackgrounds) {
+  backgrounds_ = true;
+  captureAll(1);
+}
 
 }  // namespace
 }  // namespace spinfolio::test

@@ -34,6 +34,8 @@ void StartupFixture::install(const char* fakeLibrary, const char* asName) {
 
 void StartupFixture::installPackhold() { install(FAKE_PACKHOLD, "libpackhold.so"); }
 
+void StartupFixture::installBackdrop() { install(BACKDROP_LIBRARY, "libbackdrop.so"); }
+
 std::unique_ptr<MainWindow> StartupFixture::makeForm(QStringList arguments) {
   return makeFormWith(dialogs, std::move(arguments));
 }

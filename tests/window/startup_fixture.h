@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
 #include "app/main_window.h"
+#include "platform/clock.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 
@@ -28,10 +28,13 @@ class StartupFixture : public ::testing::Test {
   /// Puts a stand-in library into the program's folder under the given name.
   void install(const char* fakeLibrary, const char* asName);
   void installPackhold();
+  /// Puts the real background picture library into the program's folder.
+  void installBackdrop();
 
   std::unique_ptr<MainWindow> makeForm(QStringList arguments = {});
   /// A window that shows its boxes through other dialogs, for a second copy of the program.
-  std::unique_ptr<MainWindow> makeFormWith(ScriptedDialogs& formDialogs, QStringList arguments = {});
+  std::unique_ptr<MainWindow> makeFormWith(ScriptedDialogs& formDialogs,
+                                           QStringList arguments = {});
 
   /// The calls the stand-in libraries recorded, each split into its fields.
   std::vector<std::vector<std::string>> calls() const;
