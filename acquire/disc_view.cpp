@@ -115,6 +115,8 @@ void DiscView::showTexts(Language language) {
 
 void DiscView::setBackground(const QPixmap& picture) { ShowPageBackground(*background_, picture); }
 
+int DiscView::chosenDisc() const { return discChooser_->currentIndex(); }
+
 void DiscView::chooseDisc(int disc) { discChooser_->setCurrentIndex(disc); }
 
 bool DiscView::changeMode() const { return changeMode_->isChecked(); }

@@ -40,6 +40,8 @@ class DiscView final : public QWidget {
   void setBrowsedDisc(std::function<int()> browsedDisc) { browsedDisc_ = std::move(browsedDisc); }
   /// Chooses the disc in the disc chooser; loads nothing.
   void chooseDisc(int disc);
+  /// The disc chosen in the disc chooser, or -1.
+  int chosenDisc() const;
   /// In change mode, loads the chosen disc's content list into the pending list again.
   void reloadChosenDisc();
   /// In change mode, loads the chosen disc's content list unless the pending list shows lines.

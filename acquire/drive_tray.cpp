@@ -46,8 +46,8 @@ QDBusMessage Call(const QString& path, const QString& interface, const QString& 
 
 // One property of a UDisks2 object, or an invalid QVariant when it cannot be read.
 QVariant Property(const QString& path, const QString& interface, const QString& name) {
-  const QDBusMessage reply = Call(path, kPropertiesInterface, QStringLiteral("Get"),
-                                  {interface, name}, kQueryTimeoutMs);
+  const QDBusMessage reply =
+      Call(path, kPropertiesInterface, QStringLiteral("Get"), {interface, name}, kQueryTimeoutMs);
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
   return reply.arguments().constFirst().value<QDBusVariant>().variant();
 }
@@ -86,10 +86,9 @@ class SystemDevice final : public TrayDevice {
     if (registered.isValid() && registered.value()) return true;
     // The service may also be started on demand by the bus.
     const QDBusMessage reply = bus.call(
-        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                       QStringLiteral("/org/freedesktop/DBus"),
-                                       QStringLiteral("org.freedesktop.DBus"),
-                                       QStringLiteral("ListActivatableNames")),
+        QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListActivatableNames")),
         QDBus::Block, kQueryTimeoutMs);
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
            reply.arguments().constFirst().toStringList().contains(kService);
@@ -106,8 +105,8 @@ class SystemDevice final : public TrayDevice {
     if (drive.path().isEmpty() || drive.path() == QStringLiteral("/")) return false;
 
     const QDBusMessage unmounted =
-        Call(block, QStringLiteral("org.freedesktop.UDisks2.Filesystem"),
-             QStringLiteral("Unmount"), {QVariantMap{}}, kActionTimeoutMs);
+        Call(block, QStringLiteral("org.freedesktop.UDisks2.Filesystem"), QStringLiteral("Unmount"),
+             {QVariantMap{}}, kActionTimeoutMs);
     if (unmounted.type() == QDBusMessage::ErrorMessage) {
       // A disc that is not mounted, or a block without a file system, is ejected all the same.
       const QString error = unmounted.errorName();

@@ -78,6 +78,8 @@ void ManagementPage::setBackground(const QPixmap& picture) { discView_->setBackg
 
 void ManagementPage::chooseDisc(int disc) { discView_->chooseDisc(disc); }
 
+int ManagementPage::chosenDisc() const { return discView_->chosenDisc(); }
+
 PendingListRules ManagementPage::pendingListRules() const { return discView_->pendingListRules(); }
 
 void ManagementPage::editPendingList(ContentEdit edit) { discView_->editContent(edit); }

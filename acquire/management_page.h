@@ -37,6 +37,8 @@ class ManagementPage final : public QWidget {
   /// Chooses the disc in the disc view's chooser, as carried over from another page; loads
   /// nothing.
   void chooseDisc(int disc);
+  /// The disc chosen in the disc view's chooser, or -1.
+  int chosenDisc() const;
   /// Where change mode starts when no disc is chosen yet: the disc the browse page shows.
   void setBrowsedDisc(std::function<int()> browsedDisc);
   /// What the page refreshes when it is shown: the chosen disc's content list in change mode, or

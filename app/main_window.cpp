@@ -175,6 +175,10 @@ void MainWindow::connectHandlers() {
   connect(browsePage_, &BrowsePage::fileInfoRequested, this, &MainWindow::showFileInfo);
   connect(categoriesPage_, &CategoriesPage::fileInfoRequested, this, &MainWindow::showFileInfo);
   connect(searchPage_, &SearchPage::fileInfoRequested, this, &MainWindow::showFileInfo);
+  connect(browsePage_, &BrowsePage::catalogExportRequested, this, &MainWindow::exportCatalog);
+  connect(searchPage_, &SearchPage::resultsExportRequested, this, &MainWindow::exportSearchResults);
+  connect(categoriesPage_, &CategoriesPage::categoryExportRequested, this,
+          &MainWindow::exportCategory);
   connect(managementPage_, &ManagementPage::fileInfoRequested, this, &MainWindow::showFileInfo);
   // Shown afresh, the category view reads the ticks of its category; shown again by its
   // button, it keeps the ticks it shows.

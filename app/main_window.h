@@ -29,6 +29,8 @@ class QPushButton;
 
 namespace spinfolio {
 
+struct HtmlExport;
+
 class BrowsePage;
 class CategoriesPage;
 class CategoryEditor;
@@ -138,6 +140,14 @@ class MainWindow final : public QWidget {
   void saveArchiveAs(const std::string& path);
   /// Packs the catalog again, with or without its photos as the option now says.
   void rewriteArchive();
+
+  // Exports to HTML, each of its own menu item.
+  void exportDisc();
+  void exportSearchResults();
+  void exportCategory();
+  void exportCatalog();
+  /// Hands the export to the HTML export library, with the catalog's places and the language.
+  void exportToHtml(HtmlExport request);
   /// Closes the catalog before another archive opens; false, and the user told, when it could
   /// not be packed.
   bool closeCatalog();

@@ -34,7 +34,7 @@ void MainWindow::buildPages() {
   contentMenu_->attach(searchPage_->contentList(), 2);
   contentMenu_->attachPendingList(managementPage_->contentList(), 3,
                                   managementPage_->pendingListRules());
-  contentMenu_->setExportAvailable(LibraryPresent(context_.programFolder, kHtmlgenLibrary));
+  connect(contentMenu_, &ContentListMenu::discExportRequested, this, &MainWindow::exportDisc);
   connect(contentMenu_, &ContentListMenu::editRequested, managementPage_,
           &ManagementPage::editPendingList);
   // The menu's shortcuts act wherever the window has the focus.

@@ -3,6 +3,7 @@
 
 #include "browse/browse_page.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include "browse/disc_info_window.h"
 #include "browse/list_colours.h"
+#include "catalog/archive_binding.h"
 #include "catalog/catalog_files.h"
 #include "catalog/line_list_model.h"
 #include "catalog/open_catalog.h"
@@ -61,6 +63,8 @@ void BrowsePage::buildMenu() {
   exportCatalog_ = MenuItem(catalogMenu_, "Eksportujzawartocaegokatalogudoplikwhtml1", 20);
   AttachMenu(discChooser_, catalogMenu_);
   AttachMenu(discGroup_, catalogMenu_);
+  OfferWithLibrary(catalogMenu_, exportCatalog_, preferences_, kHtmlgenLibrary);
+  connect(exportCatalog_, &QAction::triggered, this, &BrowsePage::catalogExportRequested);
 }
 
 void BrowsePage::connectHandlers() {

@@ -54,6 +54,8 @@ class BrowsePage final : public QWidget {
   /// An entry of the content list was double-clicked: its file information is asked for. The
   /// page shows the disc's own information window, so no disc is handed over (-1).
   void fileInfoRequested(const std::string& entry, int disc);
+  /// The whole catalog's export to HTML was chosen.
+  void catalogExportRequested();
 
  private:
   void buildControls();

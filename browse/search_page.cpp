@@ -16,6 +16,7 @@
 
 #include "browse/catalog_search.h"
 #include "browse/list_colours.h"
+#include "catalog/archive_binding.h"
 #include "catalog/catalog_files.h"
 #include "catalog/line_list_model.h"
 #include "catalog/open_catalog.h"
@@ -150,6 +151,8 @@ void SearchPage::buildMenu() {
   resultMenu_ = ContextMenu(this, "PopupMenu6");
   exportResults_ = MenuItem(resultMenu_, "Eksportujwynikiwyszukiwaniadohtml1", 20);
   AttachMenu(resultList_, resultMenu_);
+  OfferWithLibrary(resultMenu_, exportResults_, preferences_, kHtmlgenLibrary);
+  connect(exportResults_, &QAction::triggered, this, &SearchPage::resultsExportRequested);
 }
 
 void SearchPage::connectHandlers() {

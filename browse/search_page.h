@@ -34,6 +34,8 @@ class SearchPage final : public QWidget {
              QWidget* parent);
 
   void showTexts(Language language);
+  /// The disc of the picked result, or -1 before one is picked.
+  int pickedDisc() const { return pickedDisc_; }
   /// Shows the background picture behind the page, or none when it is null.
   void setBackground(const QPixmap& picture);
 
@@ -45,6 +47,8 @@ class SearchPage final : public QWidget {
   /// An entry of the content list was double-clicked: its file information is asked for, with
   /// the disc of the picked result.
   void fileInfoRequested(const std::string& entry, int disc);
+  /// The search result's export to HTML was chosen.
+  void resultsExportRequested();
 
  private:
   void buildControls();

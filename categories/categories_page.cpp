@@ -10,6 +10,7 @@
 #include <QMenu>
 
 #include "browse/list_colours.h"
+#include "catalog/archive_binding.h"
 #include "catalog/catalog_files.h"
 #include "catalog/categories.h"
 #include "catalog/line_list_model.h"
@@ -99,6 +100,8 @@ void CategoriesPage::buildMenu() {
   memberMenu_ = ContextMenu(this, "PopupMenu7");
   exportMembersItem_ = MenuItem(memberMenu_, "Eksportujpytyzkategoriidoplikwhtml1", 20);
   AttachMenu(memberList_, memberMenu_);
+  OfferWithLibrary(memberMenu_, exportMembersItem_, preferences_, kHtmlgenLibrary);
+  connect(exportMembersItem_, &QAction::triggered, this, &CategoriesPage::categoryExportRequested);
 }
 
 void CategoriesPage::attachPainters() {

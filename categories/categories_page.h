@@ -32,6 +32,8 @@ class CategoriesPage final : public QWidget {
                  QWidget* parent);
 
   void showTexts(Language language);
+  /// The disc whose content is listed, or -1.
+  int pickedDisc() const { return pickedDisc_; }
   /// Shows the background picture behind the page, or none when it is null.
   void setBackground(const QPixmap& picture);
   /// Brings the page up to date as it is shown: lists the chosen category's discs when none are
@@ -45,6 +47,8 @@ class CategoriesPage final : public QWidget {
  Q_SIGNALS:
   /// An entry of the content list was double-clicked: the entry's line and the picked disc.
   void fileInfoRequested(const std::string& entry, int disc);
+  /// The export to HTML of the chosen category's discs was chosen.
+  void categoryExportRequested();
 
  private:
   void buildControls();

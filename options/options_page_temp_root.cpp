@@ -25,7 +25,7 @@ MessageRequest ErrorBox(const QString& text, Language language) {
 }  // namespace
 
 void OptionsPage::chooseTempRoot() {
-  const FolderRequest request{LocalText(TextId::TempRootBrowserTitle, preferences_.language),
+  const FolderRequest request{LocalText(TextId::FolderBrowserTitle, preferences_.language),
                               tempRoot_->text()};
   const std::optional<QString> folder = dialogs_.chooseFolder(window(), request);
   if (!folder || folder->isEmpty()) return;

@@ -8,6 +8,7 @@
 
 #include "browse/clipboard_names.h"
 #include "browse/list_painters.h"
+#include "catalog/archive_binding.h"
 #include "catalog/line_list_model.h"
 #include "platform/code_page.h"
 #include "shell/context_menus.h"
@@ -45,6 +46,7 @@ ContentListMenu::ContentListMenu(Preferences& preferences, QWidget* parent)
     connect(action, &QAction::triggered, this, [this, kind = kind] { edit(kind); });
   }
   connect(copyNames_, &QAction::triggered, this, &ContentListMenu::copyNames);
+  connect(exportDisc_, &QAction::triggered, this, &ContentListMenu::discExportRequested);
   connect(this, &QMenu::aboutToShow, this, &ContentListMenu::prepare);
   // Closed, the edits stay reachable by their shortcuts, which apply the rule themselves.
   connect(this, &QMenu::aboutToHide, this, [this] {
@@ -92,7 +94,8 @@ void ContentListMenu::prepare() {
   }
   // The disc export: everywhere but the management page in add mode, whose disc is not filed;
   // without the export library nowhere, like the other export items.
-  exportDisc_->setVisible(exportAvailable_ && (!pending || shown->rules.changeMode()));
+  exportDisc_->setVisible(LibraryPresent(preferences_.programFolder, kHtmlgenLibrary) &&
+                          (!pending || shown->rules.changeMode()));
   if (shown == nullptr) return;  // the options page leaves the display options as they are
   const int flags = preferences_.displayFlags[static_cast<std::size_t>(shown->place)];
   showSizes_->setChecked((flags & kSizesHidden) == 0);

@@ -37,8 +37,6 @@ class ContentListMenu final : public QMenu {
   void attach(QListView* list, int place);
   /// The pending content list, whose entries the six edits change.
   void attachPendingList(QListView* list, int place, PendingListRules rules);
-  /// Whether the HTML export library is there: without it the disc export item is hidden.
-  void setExportAvailable(bool available) { exportAvailable_ = available; }
   void showTexts(Language language);
   /// Puts the names of the list's selected entries on the clipboard (nothing when none is
   /// selected).
@@ -48,6 +46,8 @@ class ContentListMenu final : public QMenu {
   /// An edit of the pending content list was chosen, from the menu or by its shortcut, while
   /// editing is allowed.
   void editRequested(ContentEdit edit);
+  /// The disc export item was chosen.
+  void discExportRequested();
 
  private:
   struct AttachedList {
@@ -66,7 +66,6 @@ class ContentListMenu final : public QMenu {
   Preferences& preferences_;
   std::vector<AttachedList> lists_;
   std::optional<std::size_t> openedOn_;  // the list the menu was last opened on
-  bool exportAvailable_ = false;
 
   QAction* copyNames_;
   QAction* showSizes_;

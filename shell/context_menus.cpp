@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QMenu>
 
+#include "catalog/archive_binding.h"
 #include "resources/pictures.h"
+#include "shell/preferences.h"
 
 namespace spinfolio {
 
@@ -27,6 +29,13 @@ void AttachMenu(QWidget* control, QMenu* menu) {
   control->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(control, &QWidget::customContextMenuRequested, menu,
                    [control, menu](const QPoint& at) { menu->popup(control->mapToGlobal(at)); });
+}
+
+void OfferWithLibrary(QMenu* menu, QAction* item, const Preferences& preferences,
+                      const char* library) {
+  QObject::connect(menu, &QMenu::aboutToShow, item, [item, &preferences, library] {
+    item->setVisible(LibraryPresent(preferences.programFolder, library));
+  });
 }
 
 }  // namespace spinfolio

@@ -8,6 +8,8 @@ class QWidget;
 
 namespace spinfolio {
 
+struct Preferences;
+
 // Builders of the context menus of the pages, each named as the program knows it (its
 // objectName).
 
@@ -18,5 +20,9 @@ QAction* MenuItem(QMenu* menu, const char* name, int iconSlot = -1,
                   const QKeySequence& shortcut = {});
 /// Opens the menu where the control is right-clicked.
 void AttachMenu(QWidget* control, QMenu* menu);
+/// Shows the item only while the library lies in the program's folder, looked for each time
+/// the menu opens.
+void OfferWithLibrary(QMenu* menu, QAction* item, const Preferences& preferences,
+                      const char* library);
 
 }  // namespace spinfolio

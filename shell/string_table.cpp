@@ -347,6 +347,10 @@ const QHash<int, QString>& Table() {
       {567, QStringLiteral("Nieprawidłowa nazwa lub rozmiar pliku. Nie mogą zawierać końca "
                            "wiersza\nani znaczników <n>, </n>, <r>, </r>")},
       {568, QStringLiteral("Błąd nazwy pliku")},
+      {570, QStringLiteral("Zakończono eksportowanie informacji o płycie do pliku html")},
+      {571, QStringLiteral("Zakończono eksportowanie")},
+      {572, QStringLiteral("Nie wyeksportowano do katalogu \"%1\": %2.")},
+      {573, QStringLiteral("w bibliotece '%1' brak funkcji %2")},
       {601, QStringLiteral("Warning")},
       {602, QStringLiteral("The lock file \"%1\" could not be created: %2.\nSpinfolio cannot tell "
                            "whether another copy of it is running; each copy still works on a "
@@ -429,6 +433,10 @@ const QHash<int, QString>& Table() {
       {667, QStringLiteral("Wrong file name or size. They cannot hold a line break\nor the tags "
                            "<n>, </n>, <r>, </r>")},
       {668, QStringLiteral("File name error")},
+      {670, QStringLiteral("Finished exporting CD information")},
+      {671, QStringLiteral("Finished exporting")},
+      {672, QStringLiteral("Could not export into \"%1\": %2.")},
+      {673, QStringLiteral("the library '%1' lacks the entry point %2")},
   };
   return table;
 }

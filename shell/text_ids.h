@@ -196,7 +196,7 @@ enum class TextId : int {
   ArchiveCommandStopped = 541,
   AssociationFailure = 545,  // the same in both languages
   ArchiveTypeName = 546,
-  TempRootBrowserTitle = 550,  // the same in both languages
+  FolderBrowserTitle = 550,  // the same in both languages; the temp root and the HTML export
   TempRootNotChanged = 551,
   OldCatalogFolderLeft = 552,
   NewFileTitle = 560,
@@ -208,6 +208,10 @@ enum class TextId : int {
   RemoveFilesQuestion = 566,
   WrongFileText = 567,
   WrongFileTextCaption = 568,
+  DiscExported = 570,
+  Exported = 571,
+  ExportFailed = 572,
+  ExportEntryMissing = 573,
 };
 
 }  // namespace spinfolio

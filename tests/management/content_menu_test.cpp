@@ -203,10 +203,13 @@ TEST_F(ContentEditTest, TheDiscExportNeedsItsLibraryAndAFiledDisc) {
     const char* mode;
     bool shown;
   };
+  // The library is looked for in the program's folder each time the menu opens.
+  prefs.programFolder = scratch / "program/";
+  MakeFolders(prefs.programFolder);
   for (const Case& c : {Case{false, "RadioButton4", false}, Case{true, "RadioButton4", true},
                         Case{true, "RadioButton3", false}}) {
     SCOPED_TRACE(c.mode);
-    menu.setExportAvailable(c.library);
+    if (c.library) WriteFile(prefs.programFolder + "libhtmlgen.so", "");
     select(c.mode);
     Q_EMIT menu.aboutToShow();
     EXPECT_EQ(exportDisc.isVisible(), c.shown);

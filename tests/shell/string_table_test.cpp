@@ -120,17 +120,17 @@ TEST(StringTableTest, EveryPolishTextHasADifferentEnglishOne) {
     SCOPED_TRACE(id);
     ++pairs;
     ASSERT_FALSE(Text(id + 100).isEmpty());
-    // The format error, the category removal question, the association failure and the temp root
+    // The format error, the category removal question, the association failure and the folder
     // browser's title read the same in both languages.
     if (id == 199 || id == static_cast<int>(TextId::CategoryRemovalQuestion) ||
         id == static_cast<int>(TextId::AssociationFailure) ||
-        id == static_cast<int>(TextId::TempRootBrowserTitle)) {
+        id == static_cast<int>(TextId::FolderBrowserTitle)) {
       EXPECT_EQ(Text(id), Text(id + 100));
     } else {
       EXPECT_NE(Text(id), Text(id + 100));
     }
   }
-  EXPECT_EQ(pairs, 156);
+  EXPECT_EQ(pairs, 160);
 }
 
 TEST(StringTableTest, HoldsEveryNumberedText) {

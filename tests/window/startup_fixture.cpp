@@ -18,12 +18,14 @@ StartupFixture::StartupFixture() {
   ::unsetenv("SPINFOLIO_FAKE_SAVE_FAILS");
   ::unsetenv("SPINFOLIO_FAKE_OPEN_FAILS");
   ::unsetenv("SPINFOLIO_FAKE_NEW_VERSION");
+  ::unsetenv("SPINFOLIO_FAKE_EXPORT_ERROR");
 }
 
 StartupFixture::~StartupFixture() {
   for (const char* name :
        {"SPINFOLIO_FAKE_LOG", "SPINFOLIO_FAKE_CATALOG", "SPINFOLIO_FAKE_SAVE_FAILS",
-        "SPINFOLIO_FAKE_OPEN_FAILS", "SPINFOLIO_FAKE_NEW_VERSION"}) {
+        "SPINFOLIO_FAKE_OPEN_FAILS", "SPINFOLIO_FAKE_NEW_VERSION",
+        "SPINFOLIO_FAKE_EXPORT_ERROR"}) {
     ::unsetenv(name);
   }
 }
