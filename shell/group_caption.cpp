@@ -25,8 +25,8 @@ void GroupCaption::setOverPicture(bool over) {
   if (over) raise();
 }
 
-// Over a picture the group keeps a blank title, so that its frame stays where the caption's
-// line runs through the label's plate.
+// Over a picture the group keeps a blank title, so that its frame stays where it is on the plain
+// page, just below the label.
 void GroupCaption::showInGroup() {
   group_.setTitle(overPicture_ ? QStringLiteral(" ") : text());
 }
