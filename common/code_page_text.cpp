@@ -45,6 +45,13 @@ locale_t UnicodeLocale() {
 
 }  // namespace
 
+bool IsAscii(std::string_view bytes) {
+  for (const char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 bool IsUtf8Name(std::string_view name) {
   std::string folded;
   for (const char c : name) {

@@ -15,6 +15,9 @@ namespace spinfolio {
 /// locale) counting as UTF-8. Read afresh at every call; the process's locale is not changed.
 std::string SystemCodePageName();
 
+/// Whether every byte is plain ASCII, the same in every code page this program takes.
+bool IsAscii(std::string_view bytes);
+
 /// Whether an iconv name names UTF-8, in any of its spellings ("UTF-8", "utf8", "Utf_8").
 bool IsUtf8Name(std::string_view name);
 

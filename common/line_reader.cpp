@@ -14,8 +14,9 @@ std::error_code LineReader::open(const std::string& path) {
   file_ = FileDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   begin_ = scanned_ = end_ = 0;
   atEnd_ = false;
-  error_ = file_.valid() ? std::error_code() : LastSystemError();
-  return error_;
+  error_.clear();
+  // A file that cannot be opened reads as no lines; error() tells of reading only.
+  return file_.valid() ? std::error_code() : LastSystemError();
 }
 
 std::optional<std::string_view> LineReader::next() {

@@ -19,7 +19,7 @@ class LineReader {
   explicit LineReader(std::size_t bufferSize = 64 * 1024);
 
   /// Opens the file to read from its start; the system's reason when it cannot be opened
-  /// (ENOENT for a missing file).
+  /// (ENOENT for a missing file), and it then reads as no lines.
   std::error_code open(const std::string& path);
 
   /// The next line, valid until the next call; nullopt at the end of the file or when reading

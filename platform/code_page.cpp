@@ -7,13 +7,6 @@
 namespace spinfolio {
 namespace {
 
-bool IsAscii(std::string_view bytes) {
-  for (const char c : bytes) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
 std::string Convert(const std::string& to, const std::string& from, std::string_view bytes,
                     std::string_view replacement) {
   return TextConverter(to, from).convert(bytes, replacement);

@@ -3,16 +3,16 @@
 #include "platform/code_page.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QString>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "common/code_page_text.h"
+#include "tests/support/temp_dir.h"
 
 using namespace spinfolio;
+using spinfolio::test::EnvironmentValue;
 
 namespace {
 
@@ -143,32 +143,6 @@ const Utf8Case kUtf8Cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Sequences, Utf8CharTest, ::testing::ValuesIn(kUtf8Cases),
                          [](const auto& test) { return std::string(test.param.name); });
-
-// Sets an environment variable for the object's life (unset when value is null).
-class EnvironmentValue {
- public:
-  EnvironmentValue(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  EnvironmentValue(const EnvironmentValue&) = delete;
-  EnvironmentValue& operator=(const EnvironmentValue&) = delete;
-  ~EnvironmentValue() {
-    if (saved_) {
-      ::setenv(name_, saved_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
 
 TEST(CodePageTest, TheVariableChoosesTheCodePageBeforeTheLocale) {
   const EnvironmentValue locale("LC_ALL", "C");
