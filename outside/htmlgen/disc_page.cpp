@@ -7,11 +7,22 @@
 namespace spinfolio::htmlgen {
 namespace {
 
+// What the content list holds, known before its first page is written.
+struct ContentSummary {
+  long long entryCount = 0;
+  long long matchCount = 0;
+  long long firstMatch = -1;  // the row of the first marked entry, from 0; -1 for none
+
+  long long pageCount() const {
+    return std::max(1LL, (entryCount + kEntriesPerPage - 1) / kEntriesPerPage);
+  }
+  static long long PageOf(long long row) { return row / kEntriesPerPage + 1; }
+};
+
 // Where a page stands among the disc's pages.
 struct PagePlace {
-  long long page;
-  long long pageCount;
-  long long entryCount;
+  long long page;  // from 1
+  const ContentSummary& content;
 };
 
 // Decides whether a content row is marked, as the search page colours its rows: the path,
@@ -20,13 +31,28 @@ class RowMarker {
  public:
   explicit RowMarker(std::string_view query) : query_(query) {}
 
+  bool active() const { return !query_.empty(); }
   bool marks(std::string_view pathUtf8) const {
-    return !query_.empty() && LowerUtf8(pathUtf8).find(query_) != std::string::npos;
+    return active() && LowerUtf8(pathUtf8).find(query_) != std::string::npos;
   }
 
  private:
   std::string_view query_;
 };
+
+// Reads the content list once through: its entries, and the marked ones when a search asks.
+std::error_code Summarize(const Site& site, const std::string& file, const RowMarker& marker,
+                          ContentSummary& summary) {
+  LineReader reader;
+  if (const std::error_code error = OpenOptional(reader, file)) return error;
+  for (; const auto line = reader.next(); ++summary.entryCount) {
+    if (!marker.active() || !marker.marks(site.catalogText.utf8(TagValue(*line, "<n>")))) {
+      continue;
+    }
+    if (summary.matchCount++ == 0) summary.firstMatch = summary.entryCount;
+  }
+  return reader.error();
+}
 
 void WriteDiscHeader(HtmlFile& page, const Site& site, const DiscPageRequest& request,
                      const std::string& nameUtf8) {
@@ -122,7 +148,8 @@ std::error_code WriteDiscFacts(HtmlFile& page, const Site& site, const DiscPageR
 }
 
 void WritePager(HtmlFile& page, const Site& site, const DiscPages& pages, const PagePlace& place) {
-  if (place.pageCount <= 1) return;
+  const long long pageCount = place.content.pageCount();
+  if (pageCount <= 1) return;
   const SiteTexts& texts = site.texts;
   const auto link = [&](long long target, std::string_view rel, std::string_view label) {
     page.raw("<a href=\"").raw(pages.name(target)).raw("\"");
@@ -135,32 +162,60 @@ void WritePager(HtmlFile& page, const Site& site, const DiscPages& pages, const 
       .text(texts.pages)
       .raw(":</span> ");
   if (place.page > 1) link(place.page - 1, "prev", texts.previousPage);
-  for (long long other = 1; other <= place.pageCount; ++other) {
+  for (long long other = 1; other <= pageCount; ++other) {
     if (other == place.page) {
       page.raw("<strong aria-current=\"page\">").number(other).raw("</strong> ");
     } else {
       link(other, "", std::to_string(other));
     }
   }
-  if (place.page < place.pageCount) link(place.page + 1, "next", texts.nextPage);
+  if (place.page < pageCount) link(place.page + 1, "next", texts.nextPage);
+  const long long count = place.content.entryCount;
   const long long first = (place.page - 1) * kEntriesPerPage + 1;
-  const long long last = std::min(place.page * kEntriesPerPage, place.entryCount);
+  const long long last = std::min(place.page * kEntriesPerPage, count);
   page.raw("<span class=\"range\">")
-      .text(FillIn(texts.entriesShown, first, last, place.entryCount, texts.language))
+      .text(FillIn(texts.entriesShown, {{"{first}", first}, {"{last}", last}, {"{count}", count}},
+                   texts.language))
       .raw("</span></nav>\n");
 }
 
+// The searched text and how many rows hold it, with a link to the first of them.
+void WriteLegend(HtmlFile& page, const Site& site, const DiscPageRequest& request,
+                 const ContentSummary& content) {
+  const SiteTexts& texts = site.texts;
+  page.raw("<p class=\"legend\"><span class=\"sample\">")
+      .text(request.markQuery)
+      .raw("</span> ")
+      .text(FillIn(texts.matchesMarked,
+                   {{"{marked}", content.matchCount}, {"{count}", content.entryCount}},
+                   texts.language));
+  if (content.firstMatch >= 0) {
+    page.raw(" \u00B7 <a href=\"")
+        .raw(request.pages.name(ContentSummary::PageOf(content.firstMatch)))
+        .raw("#first-match\">")
+        .text(texts.firstMatch)
+        .raw("</a>");
+  }
+  page.raw("</p>\n");
+}
+
 // Writes the rows of one page from the reader, which stands at the page's first entry.
-void WriteContentRows(HtmlFile& page, const Site& site, LineReader& content, long long firstRow,
+void WriteContentRows(HtmlFile& page, const Site& site, LineReader& content, const PagePlace& place,
                       const RowMarker& marker) {
-  const long long end = firstRow + kEntriesPerPage;
-  for (long long row = firstRow; row < end; ++row) {
+  const long long firstRow = (place.page - 1) * kEntriesPerPage;
+  for (long long row = firstRow; row < firstRow + kEntriesPerPage; ++row) {
     const auto line = content.next();
     if (!line) break;
     const std::string path = TagValue(*line, "<n>");
     const std::string_view pathUtf8 = site.catalogText.utf8(path);
-    page.raw(marker.marks(pathUtf8) ? "<tr class=\"match\"><td class=\"number\">"
-                                    : "<tr><td class=\"number\">")
+    if (!marker.marks(pathUtf8)) {
+      page.raw("<tr>");
+    } else if (row == place.content.firstMatch) {
+      page.raw("<tr class=\"match\" id=\"first-match\">");
+    } else {
+      page.raw("<tr class=\"match\">");
+    }
+    page.raw("<td class=\"number\">")
         .number(row + 1)
         .raw("</td><td class=\"path\">")
         .text(pathUtf8)
@@ -174,17 +229,12 @@ void WriteContent(HtmlFile& page, const Site& site, const DiscPageRequest& reque
                   const PagePlace& place, LineReader& content) {
   const SiteTexts& texts = site.texts;
   page.raw("<section class=\"panel content\">\n<h2>").text(texts.contentHeading).raw("</h2>\n");
-  if (place.entryCount == 0) {
+  if (place.content.entryCount == 0) {
     page.raw("<p class=\"empty\">").text(texts.noFiles).raw("</p>\n</section>\n");
     return;
   }
-  if (!request.markQuery.empty()) {
-    page.raw("<p class=\"legend\"><span class=\"sample\">")
-        .text(request.markQuery)
-        .raw("</span> ")
-        .text(texts.matchesMarked)
-        .raw("</p>\n");
-  }
+  const RowMarker marker(request.markQuery);
+  if (marker.active()) WriteLegend(page, site, request, place.content);
   WritePager(page, site, request.pages, place);
   page.raw("<table class=\"content\">\n<thead><tr><th class=\"number\">")
       .text(texts.numberColumn)
@@ -193,8 +243,7 @@ void WriteContent(HtmlFile& page, const Site& site, const DiscPageRequest& reque
       .raw("</th><th class=\"size\">")
       .text(texts.sizeColumn)
       .raw("</th></tr></thead>\n<tbody>\n");
-  WriteContentRows(page, site, content, (place.page - 1) * kEntriesPerPage,
-                   RowMarker(request.markQuery));
+  WriteContentRows(page, site, content, place, marker);
   page.raw("</tbody>\n</table>\n");
   WritePager(page, site, request.pages, place);
   page.raw("</section>\n");
@@ -205,25 +254,26 @@ void WriteContent(HtmlFile& page, const Site& site, const DiscPageRequest& reque
 std::error_code WriteDiscPages(const Site& site, const DiscPageRequest& request) {
   const int disc = request.pages.disc;
   const std::string contentFile = site.catalog.contentFile(disc);
-  long long entryCount = 0;
-  if (const std::error_code error = CountLines(contentFile, entryCount)) return error;
+  ContentSummary summary;
+  if (const auto error = Summarize(site, contentFile, RowMarker(request.markQuery), summary)) {
+    return error;
+  }
   LineReader content;
   if (const std::error_code error = OpenOptional(content, contentFile)) return error;
 
   const std::string nameUtf8(site.catalogText.utf8(DiscName(site.catalog.discEntry(disc))));
   const std::string title = std::to_string(disc + 1) + ". " + nameUtf8;
-  const long long pageCount = std::max(1LL, (entryCount + kEntriesPerPage - 1) / kEntriesPerPage);
-  for (long long number = 1; number <= pageCount; ++number) {
+  for (long long number = 1; number <= summary.pageCount(); ++number) {
     HtmlFile page(site.folder.fd(), request.pages.name(number), site.catalogText);
     BeginPage(page, site.texts, title);
     WriteDiscHeader(page, site, request, nameUtf8);
     page.raw("<main>\n");
     if (number == 1) {
-      if (const auto error = WriteDiscFacts(page, site, request, nameUtf8, entryCount)) {
+      if (const auto error = WriteDiscFacts(page, site, request, nameUtf8, summary.entryCount)) {
         return error;
       }
     }
-    WriteContent(page, site, request, {number, pageCount, entryCount}, content);
+    WriteContent(page, site, request, {number, summary}, content);
     if (content.error()) return content.error();
     page.raw("</main>\n");
     EndPage(page, site.texts);

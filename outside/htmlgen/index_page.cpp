@@ -125,13 +125,13 @@ std::error_code WriteDiscTable(HtmlFile& page, const Site& site, const IndexRequ
       .text(texts.numberColumn)
       .raw("</th><th class=\"thumb\">")
       .text(texts.photoColumn)
-      .raw("</th><th>")
+      .raw("</th><th class=\"name\">")
       .text(texts.nameColumn)
-      .raw("</th><th>")
+      .raw("</th><th class=\"type\">")
       .text(texts.typeColumn)
-      .raw("</th><th>")
+      .raw("</th><th class=\"lent\">")
       .text(texts.lentColumn)
-      .raw("</th><th>")
+      .raw("</th><th class=\"description\">")
       .text(texts.descriptionColumn)
       .raw("</th></tr></thead>\n<tbody>\n");
   for (std::size_t i = 0; i < request.discs.size(); ++i) {

@@ -31,7 +31,8 @@ const SiteTexts kEnglish{
     .nextPage = "Next",
     .noDiscs = "No discs.",
     .noFiles = "No files.",
-    .matchesMarked = "Files whose path holds the searched text are marked.",
+    .matchesMarked = "Files whose path holds this text are marked: {marked} of {count}",
+    .firstMatch = "go to the first",
     .photoOf = "Photo of",
     .photoNotShown = "The photo is not a JPEG picture; open the file",
     .footer = "Made with Spinfolio",
@@ -69,7 +70,8 @@ const SiteTexts kPolish{
     .nextPage = "Następna",
     .noDiscs = "Brak płyt.",
     .noFiles = "Brak plików.",
-    .matchesMarked = "Pliki, których ścieżka zawiera szukany tekst, są wyróżnione.",
+    .matchesMarked = "Wyróżnione pliki, których ścieżka zawiera ten tekst: {marked} z {count}",
+    .firstMatch = "przejdź do pierwszego",
     .photoOf = "Zdjęcie płyty",
     .photoNotShown = "Zdjęcie nie jest obrazem JPEG; otwórz plik",
     .footer = "Utworzono programem Spinfolio",
@@ -104,14 +106,11 @@ std::string Counted(long long count, const CountedNoun& noun, Language language)
   return GroupedNumber(count, language) + " " + std::string(form);
 }
 
-std::string FillIn(std::string_view text, long long first, long long last, long long count,
-                   Language language) {
-  const std::pair<std::string_view, long long> fields[] = {
-      {"{first}", first}, {"{last}", last}, {"{count}", count}};
+std::string FillIn(std::string_view text, std::initializer_list<Field> fields, Language language) {
   std::string filled(text);
-  for (const auto& [field, value] : fields) {
-    if (const auto at = filled.find(field); at != std::string::npos) {
-      filled.replace(at, field.size(), GroupedNumber(value, language));
+  for (const Field& field : fields) {
+    if (const auto at = filled.find(field.name); at != std::string::npos) {
+      filled.replace(at, field.name.size(), GroupedNumber(field.value, language));
     }
   }
   return filled;

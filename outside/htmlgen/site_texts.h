@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -46,7 +47,8 @@ struct SiteTexts {
   std::string_view nextPage;
   std::string_view noDiscs;
   std::string_view noFiles;
-  std::string_view matchesMarked;
+  std::string_view matchesMarked;  // "{marked} of {count}"
+  std::string_view firstMatch;
   std::string_view photoOf;
   std::string_view photoNotShown;
   std::string_view footer;
@@ -66,9 +68,14 @@ std::string GroupedNumber(long long number, Language language);
 /// A count with its noun: "1 disc", "25,001 files", "3 płyty", "12 płyt".
 std::string Counted(long long count, const CountedNoun& noun, Language language);
 
-/// The text with "{first}", "{last}" and "{count}" filled in.
-std::string FillIn(std::string_view text, long long first, long long last, long long count,
-                   Language language);
+/// A number to put in the place of a field of a text, such as "{count}".
+struct Field {
+  std::string_view name;
+  long long value;
+};
+
+/// The text with each field's name replaced by its number, grouped as GroupedNumber groups it.
+std::string FillIn(std::string_view text, std::initializer_list<Field> fields, Language language);
 
 inline std::string_view TypeName(const SiteTexts& texts, DiscType type) {
   return texts.discTypes[static_cast<std::size_t>(type)];

@@ -71,6 +71,7 @@ a:hover { color: var(--bar); }
 main { padding-top: 22px; padding-bottom: 8px; }
 
 .panel {
+  overflow-x: auto;
   background: var(--panel);
   border-radius: 8px;
   padding: 16px 20px 18px;
@@ -106,10 +107,12 @@ td.number, th.number { width: 1%; color: var(--muted); text-align: right; white-
 td.thumb, th.thumb { width: 1%; }
 td.thumb img { display: block; border-radius: 3px; box-shadow: 0 0 0 1px var(--rule); }
 table.discs td { vertical-align: middle; }
-td.name { font-weight: 600; overflow-wrap: anywhere; }
-td.type, td.lent { white-space: nowrap; }
+td.name { min-width: 9em; font-weight: 600; overflow-wrap: break-word; }
+td.type { white-space: nowrap; }
 td.lent { color: var(--match-ink); }
 td.description { color: var(--muted); font-size: 14px; }
+
+table.content td { padding-top: 4px; padding-bottom: 4px; font-size: 14px; }
 
 td.path {
   overflow-wrap: anywhere;
@@ -157,7 +160,7 @@ dl.facts {
 
 dt { color: var(--muted); }
 dd { margin: 0; }
-.lent { color: var(--match-ink); font-weight: 600; }
+span.lent { color: var(--match-ink); font-weight: 600; }
 .description { margin: 0; overflow-wrap: anywhere; }
 .about h2 { margin-top: 16px; font-size: 16px; }
 
@@ -196,6 +199,15 @@ ul.members .number {
 
 footer { padding-bottom: 26px; color: #1e3562; font-size: 13px; }
 footer p { margin: 0; }
+
+/* Narrow windows keep what identifies a disc and drop the rest of the list's columns. */
+@media (max-width: 720px) {
+  .bar .inner, main, footer { padding-left: 10px; padding-right: 10px; }
+  .bar h1 { font-size: 21px; }
+  .panel { padding: 12px; }
+  table.discs .type, table.discs .description { display: none; }
+  td, th { padding-left: 6px; padding-right: 6px; }
+}
 )css";
 
 }  // namespace spinfolio::htmlgen

@@ -71,7 +71,7 @@ TEST_F(SiteTest, DiscPageShowsTheDiscAndItsContentList) {
         "3 files"}) {
     EXPECT_NE(first.find(shown), std::string::npos) << shown;
   }
-  EXPECT_EQ(Occurrences(first, "<tr class=\"match\">"), 0u);
+  EXPECT_EQ(Occurrences(first, "<tr class=\"match\""), 0u);
 
   // No photo, no description, an empty list, no list file at all, a photo that is no picture.
   const std::string second = site("disc2.html");
@@ -119,6 +119,15 @@ TEST_F(SiteTest, ContentListOfMoreThanTenThousandEntriesIsSplitIntoNumberedPages
   EXPECT_NE(pages[2].find("entries 20,001\u201325,001 of 25,001"), std::string::npos);
   EXPECT_NE(pages[2].find("file 25001.dat"), std::string::npos);
   EXPECT_EQ(SiteProblems(target()), "");
+
+  // A search's legend on every page leads to the page of the first marked row.
+  ASSERT_EQ(exportSearch("file 25000.", "0"), 0);
+  EXPECT_NE(site("disc1.html").find("href=\"disc1-3.html#first-match\""), std::string::npos);
+  EXPECT_NE(site("disc1-3.html")
+                .find("<tr class=\"match\" id=\"first-match\"><td "
+                      "class=\"number\">25000</td>"),
+            std::string::npos);
+  EXPECT_EQ(SiteProblems(target()), "");
 }
 
 struct MarkCase {
@@ -143,12 +152,16 @@ TEST_P(SearchMarkTest, MarksTheRowsWhosePathHoldsTheQuery) {
 
   const std::string page = site("disc1.html");
   std::vector<std::string> marked;
-  for (auto at = page.find("<tr class=\"match\">"); at != std::string::npos;
-       at = page.find("<tr class=\"match\">", at + 1)) {
+  for (auto at = page.find("<tr class=\"match\""); at != std::string::npos;
+       at = page.find("<tr class=\"match\"", at + 1)) {
     const auto path = page.find("<td class=\"path\">", at) + 17;
     marked.push_back(page.substr(path, page.find("</td>", path) - path));
   }
   EXPECT_EQ(marked, c.marked);
+  // The legend counts them and leads to the first.
+  EXPECT_NE(page.find("are marked: " + std::to_string(c.marked.size()) + " of 3"),
+            std::string::npos);
+  EXPECT_EQ(Occurrences(page, "id=\"first-match\""), c.marked.empty() ? 0u : 1u);
   EXPECT_EQ(SiteProblems(target()), "");
 }
 
@@ -237,7 +250,7 @@ TEST_F(SiteTest, Cp1250CatalogIsShownInUtf8) {
   for (const char* shown : {"Łódź", "Opis: Łódź", "Ścieżka\\plik.txt", "1,50 KB"}) {
     EXPECT_NE(page.find(shown), std::string::npos) << shown;
   }
-  EXPECT_EQ(Occurrences(page, "<tr class=\"match\">"), 1u);
+  EXPECT_EQ(Occurrences(page, "<tr class=\"match\" id=\"first-match\">"), 1u);
   EXPECT_EQ(SiteProblems(target()), "");
 }
 
