@@ -32,6 +32,14 @@ extern "C" void OnJpegError(j_common_ptr info) {
 // or not, so they are dropped.
 extern "C" void OnJpegMessage(j_common_ptr, int) {}
 
+// libjpeg's error handling for one coding, so that a failure returns to the caller's setjmp.
+jpeg_error_mgr* Errors(ErrorManager& errors) {
+  jpeg_error_mgr* manager = jpeg_std_error(&errors.base);
+  errors.base.error_exit = OnJpegError;
+  errors.base.emit_message = OnJpegMessage;
+  return manager;
+}
+
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -59,9 +67,7 @@ struct DecodeRequest {
 bool Decode(std::FILE* file, const DecodeRequest& request) {
   jpeg_decompress_struct info{};
   ErrorManager errors{};
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = OnJpegError;
-  errors.base.emit_message = OnJpegMessage;
+  info.err = Errors(errors);
   if (setjmp(errors.jump) != 0) {
     jpeg_destroy_decompress(&info);
     return false;
@@ -102,9 +108,7 @@ struct EncodeTarget {
 bool Encode(const RgbPicture& picture, EncodeTarget& target, std::error_code& failure) {
   jpeg_compress_struct info{};
   ErrorManager errors{};
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = OnJpegError;
-  errors.base.emit_message = OnJpegMessage;
+  info.err = Errors(errors);
   if (setjmp(errors.jump) != 0) {
     // A write that failed carries the system's reason; anything else libjpeg refused is an
     // input or output error.

@@ -31,7 +31,10 @@ std::error_code ExportPhoto(const Site& site, int disc, bool withThumbnail, Site
   photo = {};
   const std::string source = site.catalog.photoFile(disc);
   const FileDescriptor original(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!original.valid()) return errno == ENOENT ? std::error_code() : LastSystemError();
+  // No photo, or no photo folder at all: the disc has no photo.
+  if (!original.valid()) {
+    return errno == ENOENT || errno == ENOTDIR ? std::error_code() : LastSystemError();
+  }
   if (const std::error_code error = site.folder.openPhotos()) return error;
 
   ReplacingFile copy(site.folder.photosFd(), PhotoName(disc));
