@@ -37,7 +37,8 @@ class BrowserTest : public SiteFixture {
   // load and every script run. Root needs the sandbox off.
   std::string dumpDom(const std::string& file) const {
     const std::string command = "timeout 120 '" + chromium_ +
-                                "' --headless --no-sandbox --disable-gpu --no-first-run"
+                                "' --headless --no-sandbox --disable-gpu --disable-dev-shm-usage"
+                                " --no-first-run"
                                 " --user-data-dir='" +
                                 profile_.path() +
                                 "' --virtual-time-budget=5000 --dump-dom 'file://" + file +
