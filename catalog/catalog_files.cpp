@@ -11,12 +11,15 @@ CatalogLists ReadCatalogLists(const std::string& catalogFolder) {
           ReadLinesOrEmpty(catalogFolder + kCategoryListFile)};
 }
 
-int MappedDisc(const Lines& map, int row) {
-  if (row < 0 || static_cast<std::size_t>(row) >= map.size()) return -1;
-  const std::string& line = map[static_cast<std::size_t>(row)];
+int DiscIndexOf(std::string_view line) {
   int disc = -1;
   const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), disc);
   return error == std::errc{} && end == line.data() + line.size() ? disc : -1;
+}
+
+int MappedDisc(const Lines& map, int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= map.size()) return -1;
+  return DiscIndexOf(map[static_cast<std::size_t>(row)]);
 }
 
 Lines ReadContentList(const std::string& catalogFolder, int disc) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "common/catalog_names.h"
@@ -14,6 +15,10 @@ struct CatalogLists {
   Lines categories;
 };
 CatalogLists ReadCatalogLists(const std::string& catalogFolder);
+
+/// The number a line of a map or member file holds (one decimal number, nothing else); -1 when
+/// it holds no such number. A disc index is a number from 0 on.
+int DiscIndexOf(std::string_view line);
 
 /// The disc index in line `row` of a search result map or category member map (one disc index
 /// a line, in decimal); -1 when the line is missing or holds no such number.

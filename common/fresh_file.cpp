@@ -8,19 +8,23 @@
 namespace spinfolio {
 
 FileDescriptor CreateFreshFile(const std::string& path, mode_t mode) {
+  return CreateFreshFileAt(AT_FDCWD, path, mode);
+}
+
+FileDescriptor CreateFreshFileAt(int folderFd, const std::string& name, mode_t mode) {
   // Another process may put something back between the removal and the creation; a second
   // round settles a harmless race, and O_EXCL refuses anything that is still there.
   for (int attempt = 0; attempt < 2; ++attempt) {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0) {
+    if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
       if (S_ISDIR(info.st_mode)) {
         errno = EISDIR;
         return FileDescriptor();
       }
-      if (::unlink(path.c_str()) != 0 && errno != ENOENT) return FileDescriptor();
+      if (::unlinkat(folderFd, name.c_str(), 0) != 0 && errno != ENOENT) return FileDescriptor();
     }
-    FileDescriptor fd(
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    FileDescriptor fd(::openat(folderFd, name.c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (fd.valid() || errno != EEXIST) return fd;
   }
   return FileDescriptor();

@@ -14,6 +14,10 @@ namespace spinfolio {
 /// made (a folder at the path, a folder that cannot be written, a full disk).
 FileDescriptor CreateFreshFile(const std::string& path, mode_t mode = 0666);
 
+/// CreateFreshFile for a name in an open folder (or a path, given AT_FDCWD), so that a folder
+/// replaced meanwhile cannot redirect the file.
+FileDescriptor CreateFreshFileAt(int folderFd, const std::string& name, mode_t mode = 0666);
+
 /// An empty file made as CreateFreshFile makes it, created and closed; the system's reason of a
 /// failure.
 std::error_code CreateFreshEmptyFile(const std::string& path);

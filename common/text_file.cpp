@@ -3,7 +3,7 @@
 #include <fcntl.h>
 
 #include "common/file_descriptor.h"
-#include "common/fresh_file.h"
+#include "common/replacing_file.h"
 
 namespace spinfolio {
 Lines SplitLines(std::string_view bytes) {
@@ -83,54 +83,21 @@ std::optional<std::string> ReadFirstLine(const std::filesystem::path& file) {
   }
 }
 
-namespace {
-
-// Writes a file beside the target and renames it over the target, so a failed write (a full
-// disk) leaves the old file whole instead of a truncated one. write(fd) puts the content in.
-template <typename Write>
-std::error_code WriteReplacing(const std::filesystem::path& file, const Write& write) {
-  std::filesystem::path temporary = file;
-  temporary += ".~writing";
-  const auto fail = [&temporary](std::error_code error) {
-    ::unlink(temporary.c_str());
-    return error;
-  };
-  FileDescriptor fd = CreateFreshFile(temporary.string());
-  if (!fd.valid()) return LastSystemError();
-  if (!write(fd.get())) return fail(LastSystemError());
-  if (auto error = fd.close()) return fail(error);
-  if (::rename(temporary.c_str(), file.c_str()) != 0) return fail(LastSystemError());
-  return {};
-}
-
-}  // namespace
-
 std::error_code WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
-  return WriteReplacing(file,
-                        [bytes](int fd) { return WriteFully(fd, bytes.data(), bytes.size()); });
+  ReplacingFile out(file.string());
+  out.write(bytes);
+  return out.commit();
 }
 
 std::error_code WriteLines(const std::filesystem::path& file, const Lines& lines) {
-  // The lines go out through a buffer of 1 MiB rather than joined whole first: a list of a
+  // The lines go out through the file's buffer rather than joined whole first: a list of a
   // million entries would otherwise allocate and fill tens of megabytes before writing them.
-  return WriteReplacing(file, [&lines](int fd) {
-    constexpr std::size_t kBuffer = 1 << 20;
-    std::string buffer;
-    buffer.reserve(kBuffer);
-    for (const auto& line : lines) {
-      if (buffer.size() + line.size() + 2 > kBuffer && !buffer.empty()) {
-        if (!WriteFully(fd, buffer.data(), buffer.size())) return false;
-        buffer.clear();
-      }
-      if (line.size() + 2 > kBuffer) {
-        if (!WriteFully(fd, line.data(), line.size()) || !WriteFully(fd, "\r\n", 2)) return false;
-        continue;
-      }
-      buffer += line;
-      buffer += "\r\n";
-    }
-    return WriteFully(fd, buffer.data(), buffer.size());
-  });
+  ReplacingFile out(file.string());
+  for (const auto& line : lines) {
+    out.write(line);
+    out.write("\r\n");
+  }
+  return out.commit();
 }
 
 }  // namespace spinfolio

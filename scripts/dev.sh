@@ -12,6 +12,7 @@ packages=(
   qt6-base-dev zlib1g-dev libjpeg-dev libicu-dev libgtest-dev
   xvfb xauth x11-utils imagemagick
   fonts-liberation2 fonts-dejavu-core
+  chromium python3-html5lib
 )
 
 install_packages() {

@@ -95,6 +95,25 @@ TEST_F(JpegCodecTest, FileThatIsNotAReadableJpegGivesANullImage) {
   }
 }
 
+TEST_F(JpegCodecTest, PlainRgbDecodingScalesAsTheImageDecodingDoes) {
+  const std::string file = photo();
+  const auto picture = DecodeJpegRgb(file, 169, 169);
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->width, 400);
+  EXPECT_EQ(picture->height, 300);
+  ASSERT_EQ(picture->rgb.size(), 400u * 300u * 3u);
+  EXPECT_NEAR(picture->rgb[0], 200, 3);
+  EXPECT_NEAR(picture->rgb[1], 40, 3);
+  EXPECT_FALSE(DecodeJpegRgb(folder / "missing.jpg").has_value());
+}
+
+TEST_F(JpegCodecTest, EncodingInMemoryGivesTheBytesTheFileGets) {
+  const RgbPicture picture = Plain(64, 48, QColor(10, 120, 230));
+  ASSERT_FALSE(WriteJpeg(folder / "file.jpg", picture));
+  EXPECT_EQ(EncodeJpeg(picture), ReadFile(folder / "file.jpg"));
+  EXPECT_EQ(EncodeJpeg(RgbPicture{2, 2, {}}), std::nullopt);
+}
+
 TEST_F(JpegCodecTest, PictureShortOfBytesIsRefused) {
   const auto invalid = std::make_error_code(std::errc::invalid_argument);
   EXPECT_EQ(WriteJpeg(folder / "a.jpg", RgbPicture{2, 2, std::vector<unsigned char>(11, 0)}),

@@ -31,6 +31,23 @@ std::string ReadFile(const std::string& path) {
   return bytes.value_or("");
 }
 
+EnvironmentValue::EnvironmentValue(const char* name, const char* value) : name_(name) {
+  if (const char* old = std::getenv(name)) saved_ = old;
+  if (value != nullptr) {
+    ::setenv(name, value, 1);
+  } else {
+    ::unsetenv(name);
+  }
+}
+
+EnvironmentValue::~EnvironmentValue() {
+  if (saved_) {
+    ::setenv(name_.c_str(), saved_->c_str(), 1);
+  } else {
+    ::unsetenv(name_.c_str());
+  }
+}
+
 FreshEnvironment::FreshEnvironment() {
   const std::pair<const char*, std::string> variables[] = {
       {"HOME", home()},

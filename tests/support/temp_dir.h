@@ -30,6 +30,20 @@ void WriteFile(const std::string& path, std::string_view bytes);
 /// The bytes of a file; fails the test when it cannot be read.
 std::string ReadFile(const std::string& path);
 
+/// Sets an environment variable for the object's life (unsets it for a null value), and puts the
+/// old value back afterwards.
+class EnvironmentValue {
+ public:
+  EnvironmentValue(const char* name, const char* value);
+  EnvironmentValue(const EnvironmentValue&) = delete;
+  EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+  ~EnvironmentValue();
+
+ private:
+  std::string name_;
+  std::optional<std::string> saved_;
+};
+
 /// Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR and TMPDIR at fresh folders below
 /// one temporary folder for the object's life, and puts the old values back afterwards.
 class FreshEnvironment {

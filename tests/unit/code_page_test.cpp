@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <cstdint>
 #include <string>
 
+#include "common/code_page_text.h"
+#include "tests/support/temp_dir.h"
+
 using namespace spinfolio;
+using spinfolio::test::EnvironmentValue;
 
 namespace {
 
@@ -82,6 +87,71 @@ TEST(CodePageTest, FileNamesConvertBetweenUtf8AndTheCodePage) {
   const CodePage utf8("UTF-8");
   EXPECT_EQ(utf8.fromNative(native), native);
   EXPECT_EQ(utf8.toNative(native), native);
+}
+
+// The plain lowering the outside libraries use folds every letter as the program's does.
+TEST(CodePageTest, PlainLoweringAgreesWithTheProgramsOnEveryLetterOfTheCommonScripts) {
+  const CodePage utf8("UTF-8");
+  for (char32_t letter = 0x41; letter < 0x530; ++letter) {  // Latin, Greek, Cyrillic, Armenian
+    if (letter == 0x130) continue;  // capital dotted I: Qt adds a combining dot, glibc does not
+    std::string text;
+    AppendUtf8(letter, text);
+    EXPECT_EQ(LowerUtf8(text), utf8.lower(text)) << "U+" << std::hex << std::uint32_t{letter};
+  }
+}
+
+TEST(CodePageTest, PlainLoweringKeepsBytesThatAreNotUtf8) {
+  EXPECT_EQ(LowerUtf8("A\xC4\x84\xFF\xC4Z"), "a\xC4\x85\xFF\xC4z");
+}
+
+struct Utf8Case {
+  const char* name;
+  std::string bytes;
+  char32_t value;
+  std::size_t length;
+
+  friend void PrintTo(const Utf8Case& c, std::ostream* out) { *out << c.name; }
+};
+
+class Utf8CharTest : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8CharTest, ReadsWellFormedSequencesOnly) {
+  const Utf8Case& c = GetParam();
+  const Utf8Char read = Utf8CharAt(c.bytes, 0);
+  EXPECT_EQ(read.length, c.length);
+  if (c.length > 0) {
+    EXPECT_EQ(read.value, c.value);
+    std::string written;
+    AppendUtf8(read.value, written);
+    EXPECT_EQ(written, c.bytes);
+  }
+}
+
+const Utf8Case kUtf8Cases[] = {
+    {"Ascii", "a", U'a', 1},
+    {"TwoBytes", "\xC4\x85", U'\u0105', 2},
+    {"ThreeBytes", "\xE2\x80\xA6", U'\u2026', 3},
+    {"FourBytes", "\xF0\x9F\x92\xBF", U'\U0001F4BF', 4},
+    {"LoneContinuation", "\x85", 0, 0},
+    {"CutShort", "\xE2\x80", 0, 0},
+    {"Overlong", "\xC0\xAF", 0, 0},
+    {"OverlongThreeBytes", "\xE0\x80\xAF", 0, 0},
+    {"Surrogate", "\xED\xA0\x80", 0, 0},
+    {"AboveUnicode", "\xF4\x90\x80\x80", 0, 0},
+    {"Cp1250Letter", "\xB9", 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sequences, Utf8CharTest, ::testing::ValuesIn(kUtf8Cases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(CodePageTest, TheVariableChoosesTheCodePageBeforeTheLocale) {
+  const EnvironmentValue locale("LC_ALL", "C");
+  {
+    const EnvironmentValue chosen("SPINFOLIO_CODEPAGE", "CP1250");
+    EXPECT_EQ(SystemCodePageName(), "CP1250");
+  }
+  const EnvironmentValue none("SPINFOLIO_CODEPAGE", nullptr);
+  EXPECT_EQ(SystemCodePageName(), "UTF-8");  // the C locale's plain ASCII counts as UTF-8
 }
 
 }  // namespace

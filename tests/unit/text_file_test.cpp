@@ -7,6 +7,8 @@
 #include <string>
 
 #include "common/file_ops.h"
+#include "common/line_reader.h"
+#include "common/replacing_file.h"
 #include "tests/support/temp_dir.h"
 
 using namespace spinfolio;
@@ -33,6 +35,16 @@ TEST_P(SplitLinesTest, SplitsBytesAndReadsFileAlike) {
   const auto read = ReadLines(dir / "file.txt");
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(*read, c.lines);
+
+  // Streamed through buffers of every small size, so that breaks fall on every boundary.
+  for (std::size_t bufferSize = 1; bufferSize <= 5; ++bufferSize) {
+    LineReader reader(bufferSize);
+    ASSERT_FALSE(reader.open(dir / "file.txt"));
+    Lines streamed;
+    while (const auto line = reader.next()) streamed.emplace_back(*line);
+    EXPECT_FALSE(reader.error());
+    EXPECT_EQ(streamed, c.lines) << "buffer of " << bufferSize;
+  }
 }
 
 const SplitCase kSplitCases[] = {
@@ -118,6 +130,39 @@ TEST(WriteLinesTest, FailedRenameRemovesTheTemporary) {
   EXPECT_TRUE(WriteLines(dir / "target", {"new"}));
   EXPECT_FALSE(PathExists(dir / "target.~writing"));
   EXPECT_EQ(ReadFile(dir / "target/inside.txt"), "x");
+}
+
+TEST(LineReaderTest, MissingFileAndFolderGiveTheSystemsReason) {
+  TempDir dir;
+  LineReader reader;
+  EXPECT_EQ(reader.open(dir / "missing.txt"), std::errc::no_such_file_or_directory);
+  EXPECT_EQ(reader.next(), std::nullopt);
+
+  ASSERT_FALSE(MakeFolders(dir / "folder"));
+  ASSERT_FALSE(reader.open(dir / "folder"));
+  EXPECT_EQ(reader.next(), std::nullopt);
+  EXPECT_EQ(reader.error(), std::errc::is_a_directory);
+}
+
+TEST(ReplacingFileTest, ReplacesALinkAtTheTargetWithoutWritingThroughIt) {
+  TempDir dir;
+  WriteFile(dir / "elsewhere.txt", "keep");
+  std::filesystem::create_symlink(dir / "elsewhere.txt", dir / "out.txt");
+  ASSERT_FALSE(WriteBytes(dir / "out.txt", "new"));
+  EXPECT_FALSE(std::filesystem::is_symlink(dir / "out.txt"));
+  EXPECT_EQ(ReadFile(dir / "out.txt"), "new");
+  EXPECT_EQ(ReadFile(dir / "elsewhere.txt"), "keep");
+}
+
+TEST(ReplacingFileTest, AFileNotCommittedLeavesTheTargetAndNoTemporary) {
+  TempDir dir;
+  WriteFile(dir / "out.txt", "old");
+  {
+    ReplacingFile file(dir / "out.txt");
+    file.write(std::string(3 << 20, 'x'));  // more than one buffer, so bytes reach the disk
+  }
+  EXPECT_EQ(ReadFile(dir / "out.txt"), "old");
+  EXPECT_FALSE(PathExists(dir / "out.txt.~writing"));
 }
 
 TEST(ReadFirstLineTest, ReadsAFirstLineLongerThanOneChunk) {
