@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "catalog/open_catalog.h"
+#include "common/file_ops.h"
 #include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
@@ -163,6 +164,23 @@ TEST_F(HtmlExportTest, AFailedExportSaysWhereAndWhyInsteadOfFinished) {
             QStringLiteral("Nie znaleziono wymaganej biblioteki 'libhtmlgen.so'"));
   EXPECT_EQ(dialogs.messages[2].icon, MessageIcon::Warning);
   EXPECT_TRUE(form->isEnabled());
+  form->close();
+}
+
+TEST_F(HtmlExportTest, TheRealLibraryWritesTheSiteIntoTheChosenFolder) {
+  auto form = start();
+  install(HTMLGEN_LIBRARY, "libhtmlgen.so");
+  const std::string target = scratch / "strona";
+  ASSERT_FALSE(MakeFolders(target));
+  dialogs.textAnswers = {QString::fromStdString(target)};
+  Trigger(*form, kCatalogExport);
+  ASSERT_EQ(boxTexts(), std::vector<QString>{QStringLiteral("Zakończono eksportowanie")});
+  const std::string index = ReadFile(target + "/index.html");
+  EXPECT_NE(index.find("Zdjęcia z gór"), std::string::npos);
+  EXPECT_NE(index.find("Ulubione"), std::string::npos);
+  for (const char* page : {"disc1.html", "disc2.html", "disc3.html"}) {
+    EXPECT_TRUE(FileExists(target + "/" + page)) << page;
+  }
   form->close();
 }
 
