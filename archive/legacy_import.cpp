@@ -1,0 +1,181 @@
+#include "archive/legacy_import.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <optional>
+
+#include "archive/archive_format.h"
+#include "archive/archive_writer.h"
+#include "archive/legacy_lines.h"
+#include "archive/legacy_unpack.h"
+#include "archive/unpack_report.h"
+#include "common/catalog_names.h"
+#include "common/empty_folder.h"
+#include "common/file_descriptor.h"
+#include "common/file_ops.h"
+#include "common/fresh_file.h"
+#include "common/path_text.h"
+#include "common/text_file.h"
+
+namespace spinfolio::archive {
+namespace {
+
+constexpr char kCurrentArchive[] = "spinfolio.sfa";
+constexpr char kLoosePhotoFolder[] = "zdjecia/";
+
+enum class Layout { None, SingleFile, TwoFiles };
+
+Layout LayoutIn(const std::string& folder) {
+  if (FileExists(folder + kSingleFileCatalog)) return Layout::SingleFile;
+  if (FileExists(folder + kIndexFile) && FileExists(folder + kDataFile)) return Layout::TwoFiles;
+  return Layout::None;
+}
+
+std::optional<LegacyFailure> ConversionFailed(const std::string& file, std::error_code error) {
+  if (!error) return std::nullopt;
+  return LegacyFailure{LegacyFailure::Kind::WriteFailed, file, {}, error.message()};
+}
+
+bool IsOlderFile(const std::string& file) {
+  const std::optional<std::string> first = ReadFirstLine(file);
+  return first && IsOlderList(*first);
+}
+
+// Converts "kat", then "plyty" and the content list of each of its discs, when their first line
+// is in the older form.
+std::optional<LegacyFailure> ConvertCatalog(const std::string& catalogFolder,
+                                            ArchiveProgress& progress, int languageIndex) {
+  const std::string categories = catalogFolder + kCategoryListFile;
+  if (IsOlderFile(categories)) {
+    if (auto failure =
+            ConversionFailed(categories, ConvertFileLines(categories, CategoryLineFromOlder))) {
+      return failure;
+    }
+  }
+  const std::string discs = catalogFolder + kDiscListFile;
+  if (!IsOlderFile(discs)) return std::nullopt;
+  const int discCount = static_cast<int>(std::min<std::size_t>(CountLines(discs), 1 << 29));
+  progress.setPosition(0);
+  progress.setMaximum(2 * discCount);
+  progress.setActivity(LibraryText(kConvertingArchive, languageIndex));
+  progress.processMessages();
+  if (auto failure = ConversionFailed(discs, ConvertFileLines(discs, DiscLineFromOlder))) {
+    return failure;
+  }
+  progress.setPosition(discCount);
+  for (int disc = 0; disc < discCount; ++disc) {
+    const std::string list = catalogFolder + ContentFileName(disc);
+    if (auto failure = ConversionFailed(list, ConvertFileLines(list, ContentLineFromOlder))) {
+      return failure;
+    }
+    progress.setPosition(discCount + disc + 1);
+    progress.processMessages();
+  }
+  return std::nullopt;
+}
+
+// Moves the regular files of a folder that the test accepts into the photo folder, replacing
+// same-named ones; links and subfolders stay. The first failure, if any.
+std::optional<FileFailure> MoveFiles(const std::string& from, const std::string& photoFolder,
+                                     const std::function<bool(const std::string&)>& accepts) {
+  const FileDescriptor folder(
+      ::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!folder.valid()) return std::nullopt;
+  for (const std::string& name : EntryNames(folder.get())) {
+    struct stat info {};
+    if (!accepts(name) || ::fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode)) {
+      continue;
+    }
+    ClearAttributes(photoFolder + name);
+    if (const std::error_code error = MoveFileTo(from + name, photoFolder + name, Replace::Yes)) {
+      return FileFailure{photoFolder + name, error};
+    }
+  }
+  return std::nullopt;
+}
+
+// What an import that did not complete leaves: the user told which file failed, and the catalog
+// folder empty with its unpack mark, so that nothing of it is ever saved.
+OpenOutcome Discard(const LegacyFailure& failure, const OpenArchiveRequest& arguments,
+                    const std::string& catalogFolder, ArchiveProgress& progress) {
+  EmptyFolder(catalogFolder);
+  CreateFreshEmptyFile(catalogFolder + kUnpackPendingFile);
+  WriteEmptyCatalog(catalogFolder);
+  const int language = arguments.languageIndex;
+  switch (failure.kind) {
+    case LegacyFailure::Kind::Damaged:
+      progress.reportError(DamagedOlderCatalogText(failure.file, failure.damage, language));
+      break;
+    case LegacyFailure::Kind::Unreadable:
+      progress.reportError(UnreadableArchiveText(failure.file, failure.reason, language));
+      break;
+    case LegacyFailure::Kind::WriteFailed:
+      progress.reportError(
+          IncompleteUnpackText(arguments.archivePath, failure.file, failure.reason, language));
+      break;
+  }
+  return OpenOutcome::Incomplete;
+}
+
+}  // namespace
+
+std::string ImportPhotoFolder(const std::string& archivePath) {
+  const std::string folder = FolderPart(archivePath);
+  return PhotoFolderFor(LayoutIn(folder) == Layout::None ? archivePath : folder + kCurrentArchive);
+}
+
+OpenOutcome ImportOlderCatalog(const OpenArchiveRequest& arguments, ArchiveProgress& progress) {
+  const std::string folder = FolderPart(arguments.archivePath);
+  const std::string catalogFolder = arguments.tempRoot + arguments.catalogFolderName;
+  const std::string photoFolder = ImportPhotoFolder(arguments.archivePath);
+  const int language = arguments.languageIndex;
+  const Layout layout = LayoutIn(folder);
+
+  std::optional<LegacyFailure> failure;
+  if (layout == Layout::SingleFile) {
+    failure =
+        UnpackSingleFileCatalog(folder + kSingleFileCatalog, catalogFolder, progress, language);
+  } else if (layout == Layout::TwoFiles) {
+    failure = UnpackTwoFileCatalog(folder + kIndexFile, folder + kDataFile, catalogFolder, progress,
+                                   language);
+  } else if (const auto empty = WriteEmptyCatalog(catalogFolder)) {
+    failure =
+        LegacyFailure{LegacyFailure::Kind::WriteFailed, empty->file, {}, empty->reason.message()};
+  }
+  if (!failure) failure = ConvertCatalog(catalogFolder, progress, language);
+  // The unpacked photos wait in the catalog folder until the whole catalog is there, so that a
+  // damaged catalog replaces no photo.
+  if (!failure) {
+    MakeFolders(photoFolder);
+    if (const auto moveFailure = MoveFiles(catalogFolder, photoFolder, IsPhotoMember)) {
+      failure = LegacyFailure{
+          LegacyFailure::Kind::WriteFailed, moveFailure->file, {}, moveFailure->reason.message()};
+    }
+  }
+  if (failure) return Discard(*failure, arguments, catalogFolder, progress);
+
+  // Loose photos: one that cannot be moved stays where it is.
+  const std::string loosePhotos = folder + kLoosePhotoFolder;
+  MoveFiles(loosePhotos, photoFolder, [](const std::string&) { return true; });
+  RemoveFolder(loosePhotos);
+  ::unlink((catalogFolder + kUnpackPendingFile).c_str());
+  if (layout == Layout::None) return OpenOutcome::OlderLayout;
+
+  SaveArchiveRequest save;
+  save.closeCatalog = false;
+  save.level = 1;
+  save.title = "Spinfolio";
+  save.archivePath = folder + kCurrentArchive;
+  save.tempRoot = arguments.tempRoot;
+  save.catalogFolderName = arguments.catalogFolderName;
+  save.languageIndex = language;
+  save.photosInside = true;
+  WriteArchive(save, progress);
+  return OpenOutcome::Imported;
+}
+
+}  // namespace spinfolio::archive
