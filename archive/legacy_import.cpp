@@ -9,7 +9,6 @@
 
 #include "archive/archive_format.h"
 #include "archive/archive_writer.h"
-#include "archive/legacy_lines.h"
 #include "archive/legacy_unpack.h"
 #include "archive/unpack_report.h"
 #include "common/catalog_names.h"
@@ -32,49 +31,6 @@ Layout LayoutIn(const std::string& folder) {
   if (FileExists(folder + kSingleFileCatalog)) return Layout::SingleFile;
   if (FileExists(folder + kIndexFile) && FileExists(folder + kDataFile)) return Layout::TwoFiles;
   return Layout::None;
-}
-
-std::optional<LegacyFailure> ConversionFailed(const std::string& file, std::error_code error) {
-  if (!error) return std::nullopt;
-  return LegacyFailure{LegacyFailure::Kind::WriteFailed, file, {}, error.message()};
-}
-
-bool IsOlderFile(const std::string& file) {
-  const std::optional<std::string> first = ReadFirstLine(file);
-  return first && IsOlderList(*first);
-}
-
-// Converts "kat", then "plyty" and the content list of each of its discs, when their first line
-// is in the older form.
-std::optional<LegacyFailure> ConvertCatalog(const std::string& catalogFolder,
-                                            ArchiveProgress& progress, int languageIndex) {
-  const std::string categories = catalogFolder + kCategoryListFile;
-  if (IsOlderFile(categories)) {
-    if (auto failure =
-            ConversionFailed(categories, ConvertFileLines(categories, CategoryLineFromOlder))) {
-      return failure;
-    }
-  }
-  const std::string discs = catalogFolder + kDiscListFile;
-  if (!IsOlderFile(discs)) return std::nullopt;
-  const int discCount = static_cast<int>(std::min<std::size_t>(CountLines(discs), 1 << 29));
-  progress.setPosition(0);
-  progress.setMaximum(2 * discCount);
-  progress.setActivity(LibraryText(kConvertingArchive, languageIndex));
-  progress.processMessages();
-  if (auto failure = ConversionFailed(discs, ConvertFileLines(discs, DiscLineFromOlder))) {
-    return failure;
-  }
-  progress.setPosition(discCount);
-  for (int disc = 0; disc < discCount; ++disc) {
-    const std::string list = catalogFolder + ContentFileName(disc);
-    if (auto failure = ConversionFailed(list, ConvertFileLines(list, ContentLineFromOlder))) {
-      return failure;
-    }
-    progress.setPosition(discCount + disc + 1);
-    progress.processMessages();
-  }
-  return std::nullopt;
 }
 
 // Moves the regular files of a folder that the test accepts into the photo folder, replacing
@@ -146,7 +102,6 @@ OpenOutcome ImportOlderCatalog(const OpenArchiveRequest& arguments, ArchiveProgr
     failure =
         LegacyFailure{LegacyFailure::Kind::WriteFailed, empty->file, {}, empty->reason.message()};
   }
-  if (!failure) failure = ConvertCatalog(catalogFolder, progress, language);
   // The unpacked photos wait in the catalog folder until the whole catalog is there, so that a
   // damaged catalog replaces no photo.
   if (!failure) {

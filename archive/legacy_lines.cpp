@@ -8,8 +8,11 @@
 namespace spinfolio::archive {
 namespace {
 
-std::string Named(std::string_view line, std::string_view openTag) {
-  return "<n>" + TagValue(line, openTag) + "</n>";
+void AppendTagged(std::string_view tag, std::string_view value, std::string_view closeTag,
+                  std::string& out) {
+  out.append(tag);
+  out.append(value);
+  out.append(closeTag);
 }
 
 bool Holds(std::string_view line, std::string_view text) {
@@ -20,20 +23,20 @@ bool Holds(std::string_view line, std::string_view text) {
 
 bool IsOlderList(std::string_view firstLine) { return Holds(firstLine, "</nazwa>"); }
 
-std::string CategoryLineFromOlder(std::string_view line) { return Named(line, "<nazwa>"); }
-
-std::string DiscLineFromOlder(std::string_view line) {
-  std::string entry = Named(line, "<nazwa>");
-  if (Holds(line, "<pozj>")) entry += "<p>";
-  if (Holds(line, "<komup>")) entry += "<k>" + TagValue(line, "<komup>") + "</k>";
-  return entry;
+void CategoryLineFromOlder(std::string_view line, std::string& out) {
+  AppendTagged("<n>", TagValue(line, "<nazwa>"), "</n>", out);
 }
 
-std::string ContentLineFromOlder(std::string_view line) {
-  std::string entry = Named(line, "<nazwa>");
+void DiscLineFromOlder(std::string_view line, std::string& out) {
+  AppendTagged("<n>", TagValue(line, "<nazwa>"), "</n>", out);
+  if (Holds(line, "<pozj>")) out.append("<p>");
+  if (Holds(line, "<komup>")) AppendTagged("<k>", TagValue(line, "<komup>"), "</k>", out);
+}
+
+void ContentLineFromOlder(std::string_view line, std::string& out) {
+  AppendTagged("<n>", TagValue(line, "<nazwa>"), "</n>", out);
   const std::string size = TagValue(line, "<rozm>");
-  if (!size.empty()) entry += "<r>" + size + "</r>";
-  return entry;
+  if (!size.empty()) AppendTagged("<r>", size, "</r>", out);
 }
 
 std::error_code ConvertFileLines(const std::string& file, LineConversion convert) {
@@ -41,9 +44,12 @@ std::error_code ConvertFileLines(const std::string& file, LineConversion convert
   LineReader in;
   if (const std::error_code error = in.open(file)) return error;
   ReplacingFile out(file);
+  std::string converted;
   while (const auto line = in.next()) {
-    out.write(convert(*line));
-    out.write("\r\n");
+    converted.clear();
+    convert(*line, converted);
+    converted.append("\r\n");
+    out.write(converted);
   }
   if (in.error()) return in.error();
   return out.commit();

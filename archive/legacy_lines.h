@@ -12,14 +12,16 @@ namespace spinfolio::archive {
 /// An older list: its first line holds "</nazwa>".
 bool IsOlderList(std::string_view firstLine);
 
-/// '<nazwa>Gry</nazwa>' becomes '<n>Gry</n>'.
-std::string CategoryLineFromOlder(std::string_view line);
-/// The name, then "<p>" when the disc was lent ("<pozj>"), then the borrower ("<komup>").
-std::string DiscLineFromOlder(std::string_view line);
-/// The path, then its size ("<rozm>") when that is not empty.
-std::string ContentLineFromOlder(std::string_view line);
+// Each conversion appends the current line (without its line break) to out.
 
-using LineConversion = std::string (*)(std::string_view);
+/// '<nazwa>Gry</nazwa>' becomes '<n>Gry</n>'.
+void CategoryLineFromOlder(std::string_view line, std::string& out);
+/// The name, then "<p>" when the disc was lent ("<pozj>"), then the borrower ("<komup>").
+void DiscLineFromOlder(std::string_view line, std::string& out);
+/// The path, then its size ("<rozm>") when that is not empty.
+void ContentLineFromOlder(std::string_view line, std::string& out);
+
+using LineConversion = void (*)(std::string_view line, std::string& out);
 
 /// Rewrites a file of the catalog folder line by line through a replacing file, so that a
 /// failure leaves it as it was. A missing file is left missing. The system's reason of a failure.

@@ -10,11 +10,13 @@
 
 #include "archive/archive_format.h"
 #include "archive/archive_source.h"
+#include "archive/legacy_conversion.h"
 #include "archive/legacy_lines.h"
 #include "archive/member_sink.h"
 #include "archive/zlib_stream.h"
 #include "catalog/catalog_files.h"
 #include "catalog/reading_rules.h"
+#include "common/catalog_names.h"
 #include "common/file_descriptor.h"
 #include "common/fresh_file.h"
 #include "common/line_reader.h"
@@ -170,23 +172,35 @@ int BarSize(std::size_t count) {
   return static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max() / 2));
 }
 
-// Copies one member from the data; what stopped the unpack, if anything. A name that would
-// leave its folder marks the catalog as forged or damaged: nothing of it is imported.
-std::optional<LegacyFailure> CopyMember(MemberSink& sink, std::string_view name, std::int64_t size,
-                                        OlderFile& data, const std::string& index) {
+// Copies one member from the data, converting it when it is an older list; what stopped the
+// unpack, if anything. A name that would leave its folder marks the catalog as forged or
+// damaged: nothing of it is imported.
+std::optional<LegacyFailure> CopyMember(MemberSink& sink, CatalogConversion& conversion,
+                                        std::string_view name, std::int64_t size, OlderFile& data,
+                                        const std::string& index) {
   if (!IsSafeMemberName(name)) return Damaged(index, Damage::NameOutside);
-  if (!sink.copy(name, size, data.stream())) return data.endedEarly();
+  const std::shared_ptr<ConvertingCopy> copy = conversion.forMember(name);
+  if (!sink.copy(name, size, data.stream(), copy)) return data.endedEarly();
+  // The content lists that follow depend on the disc list: it is written before going on.
+  if (name == kDiscListFile && !sink.finish()) conversion.discListUnpacked(*copy);
   return std::nullopt;
 }
 
-// Every member file written and closed, and the data stream whole to its end.
+// Every member file written and closed, the data stream whole to its end, and the content
+// lists that came before the disc list converted.
 std::optional<LegacyFailure> Finish(MemberSink& sink, std::optional<LegacyFailure> failure,
-                                    OlderFile& data) {
+                                    OlderFile& data, const CatalogConversion& conversion,
+                                    const std::string& catalogFolder, ArchiveProgress& progress,
+                                    int languageIndex) {
   if (const auto writeFailure = sink.finish()) {
     return WriteFailed(writeFailure->file, writeFailure->reason);
   }
   if (failure) return failure;
-  return data.checkEnd();
+  if (auto damage = data.checkEnd()) return damage;
+  if (const auto convertFailure = conversion.finish(catalogFolder, progress, languageIndex)) {
+    return WriteFailed(convertFailure->file, convertFailure->reason);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -221,18 +235,20 @@ std::optional<LegacyFailure> UnpackSingleFileCatalog(const std::string& source,
   if (const std::error_code error = lines.open(index.path()))
     return WriteFailed(index.path(), error);
   MemberSink sink(progress, catalogFolder, catalogFolder);
+  CatalogConversion conversion;
   while (const auto line = lines.next()) {
     const std::optional<std::int64_t> size = SizeOf(TagValue(*line, "<r>"));
     if (!size) {
       failure = Damaged(source, Damage::IndexWrong);
       break;
     }
-    failure = CopyMember(sink, TagValue(*line, "<n>"), *size, data, source);
+    failure = CopyMember(sink, conversion, TagValue(*line, "<n>"), *size, data, source);
     if (failure || sink.failed()) break;
     bar.step();
   }
   if (!failure && lines.error()) failure = WriteFailed(index.path(), lines.error());
-  failure = Finish(sink, std::move(failure), data);
+  failure =
+      Finish(sink, std::move(failure), data, conversion, catalogFolder, progress, languageIndex);
   progress.setPosition(BarSize(count + 1));
   progress.processMessages();
   return failure;
@@ -266,6 +282,7 @@ std::optional<LegacyFailure> UnpackTwoFileCatalog(const std::string& indexSource
   bar.step();
 
   MemberSink sink(progress, catalogFolder, catalogFolder);
+  CatalogConversion conversion;
   std::optional<LegacyFailure> failure;
   bool prefixed = false;
   for (std::size_t member = 0; member < count; ++member) {
@@ -277,12 +294,13 @@ std::optional<LegacyFailure> UnpackTwoFileCatalog(const std::string& indexSource
       failure = Damaged(indexSource, Damage::IndexWrong);
       break;
     }
-    failure = CopyMember(sink, name, *size, data, indexSource);
+    failure = CopyMember(sink, conversion, name, *size, data, indexSource);
     if (failure || sink.failed()) break;
     bar.step();
   }
   if (!failure && lines.error()) failure = WriteFailed(index.path(), lines.error());
-  failure = Finish(sink, std::move(failure), data);
+  failure =
+      Finish(sink, std::move(failure), data, conversion, catalogFolder, progress, languageIndex);
   progress.setPosition(BarSize(count + 2));
   progress.processMessages();
   return failure;

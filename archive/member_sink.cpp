@@ -6,10 +6,12 @@
 
 namespace spinfolio::archive {
 
-bool MemberSink::copy(std::string_view name, std::int64_t size, InflateStream& in) {
+bool MemberSink::copy(std::string_view name, std::int64_t size, InflateStream& in,
+                      std::shared_ptr<ByteFilter> filter) {
   const bool kept = IsSafeMemberName(name);
   if (kept) {
-    files_.startFile((IsPhotoMember(name) ? photoFolder_ : catalogFolder_) + std::string(name));
+    files_.startFile((IsPhotoMember(name) ? photoFolder_ : catalogFolder_) + std::string(name),
+                     std::move(filter));
   }
   std::int64_t left = std::max<std::int64_t>(size, 0);
   while (left > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,10 @@ class MemberSink {
         photoFolder_(std::move(photoFolder)) {}
 
   /// Copies the member's size bytes from the stream into its file, or passes over them when the
-  /// name would leave its folder (IsSafeMemberName). False when the data end first.
-  bool copy(std::string_view name, std::int64_t size, InflateStream& in);
+  /// name would leave its folder (IsSafeMemberName). With a filter, what it makes of the bytes
+  /// is written instead. False when the data end first.
+  bool copy(std::string_view name, std::int64_t size, InflateStream& in,
+            std::shared_ptr<ByteFilter> filter = nullptr);
 
   /// Whether a file has failed so far: what follows could not make the catalog whole.
   bool failed() { return files_.failed(); }

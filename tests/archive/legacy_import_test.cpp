@@ -110,6 +110,14 @@ TEST_F(LegacyImport, ListsAlreadyInTheCurrentFormAreLeftAlone) {
   for (const auto& [name, bytes] : files) EXPECT_EQ(ReadFile(catalog() + name), bytes) << name;
 }
 
+TEST_F(LegacyImport, ContentListsBeforeTheDiscListAreConvertedToo) {
+  Files files = OlderCatalog();
+  std::rotate(files.begin(), files.begin() + 2, files.end());  // "plyty" and "kat" come last
+  WriteFile(old() + "spinfolio.sfz", SingleFile(files));
+  ASSERT_EQ(import("spinfolio.sfz"), OpenOutcome::Imported);
+  expectConverted(catalog());
+}
+
 TEST_F(LegacyImport, LoosePhotosReplaceSameNamedOnes) {
   WriteFile(old() + "spinfolio.sfz", SingleFile(OlderCatalog()));
   WriteFile(oldPhotos() + "cd1.jpg", "older photo of disc 1");
