@@ -172,36 +172,68 @@ int BarSize(std::size_t count) {
   return static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max() / 2));
 }
 
-// Copies one member from the data, converting it when it is an older list; what stopped the
-// unpack, if anything. A name that would leave its folder marks the catalog as forged or
-// damaged: nothing of it is imported.
-std::optional<LegacyFailure> CopyMember(MemberSink& sink, CatalogConversion& conversion,
-                                        std::string_view name, std::int64_t size, OlderFile& data,
-                                        const std::string& index) {
-  if (!IsSafeMemberName(name)) return Damaged(index, Damage::NameOutside);
-  const std::shared_ptr<ConvertingCopy> copy = conversion.forMember(name);
-  if (!sink.copy(name, size, data.stream(), copy)) return data.endedEarly();
-  // The content lists that follow depend on the disc list: it is written before going on.
-  if (name == kDiscListFile && !sink.finish()) conversion.discListUnpacked(*copy);
-  return std::nullopt;
-}
+// Copies the members the index names from the data into the catalog folder, converting the
+// older lists on the way, until the first failure.
+class MemberCopier {
+ public:
+  MemberCopier(ArchiveProgress& progress, OlderFile& data, std::string index,
+               const std::string& catalogFolder, int languageIndex)
+      : progress_(progress),
+        data_(data),
+        index_(std::move(index)),
+        catalogFolder_(catalogFolder),
+        language_(languageIndex),
+        sink_(progress, catalogFolder, catalogFolder) {}
 
-// Every member file written and closed, the data stream whole to its end, and the content
-// lists that came before the disc list converted.
-std::optional<LegacyFailure> Finish(MemberSink& sink, std::optional<LegacyFailure> failure,
-                                    OlderFile& data, const CatalogConversion& conversion,
-                                    const std::string& catalogFolder, ArchiveProgress& progress,
-                                    int languageIndex) {
-  if (const auto writeFailure = sink.finish()) {
-    return WriteFailed(writeFailure->file, writeFailure->reason);
+  /// Copies one member; false once the unpack is to stop. A name that would leave its folder
+  /// marks the catalog as forged or damaged: nothing of it is imported.
+  bool copy(std::string_view name, std::string_view sizeText) {
+    const std::optional<std::int64_t> size = SizeOf(sizeText);
+    if (!size) return stop(Damaged(index_, Damage::IndexWrong));
+    if (!IsSafeMemberName(name)) return stop(Damaged(index_, Damage::NameOutside));
+    const std::shared_ptr<ConvertingCopy> copy = conversion_.forMember(name);
+    if (!sink_.copy(name, *size, data_.stream(), copy)) return stop(data_.endedEarly());
+    // The content lists that follow depend on the disc list: it is written before going on.
+    if (name == kDiscListFile && !sink_.finish()) conversion_.discListUnpacked(*copy);
+    return !sink_.failed();
   }
-  if (failure) return failure;
-  if (auto damage = data.checkEnd()) return damage;
-  if (const auto convertFailure = conversion.finish(catalogFolder, progress, languageIndex)) {
-    return WriteFailed(convertFailure->file, convertFailure->reason);
+
+  /// Every member file written and closed, the index read whole, the data stream whole to its
+  /// end, and the content lists that came before the disc list converted; the bar at its end.
+  std::optional<LegacyFailure> finish(const LineReader& lines, const std::string& indexFile,
+                                      int barMaximum) {
+    if (const auto writeFailure = sink_.finish()) {
+      failure_ = WriteFailed(writeFailure->file, writeFailure->reason);
+    } else if (!failure_ && lines.error()) {
+      failure_ = WriteFailed(indexFile, lines.error());
+    } else if (!failure_) {
+      failure_ = data_.checkEnd();
+    }
+    if (!failure_) {
+      if (const auto convertFailure = conversion_.finish(catalogFolder_, progress_, language_)) {
+        failure_ = WriteFailed(convertFailure->file, convertFailure->reason);
+      }
+    }
+    progress_.setPosition(barMaximum);
+    progress_.processMessages();
+    return failure_;
   }
-  return std::nullopt;
-}
+
+ private:
+  bool stop(LegacyFailure failure) {
+    failure_ = std::move(failure);
+    return false;
+  }
+
+  ArchiveProgress& progress_;
+  OlderFile& data_;
+  std::string index_;
+  const std::string& catalogFolder_;
+  int language_;
+  MemberSink sink_;
+  CatalogConversion conversion_;
+  std::optional<LegacyFailure> failure_;
+};
 
 }  // namespace
 
@@ -234,24 +266,12 @@ std::optional<LegacyFailure> UnpackSingleFileCatalog(const std::string& source,
   LineReader lines;
   if (const std::error_code error = lines.open(index.path()))
     return WriteFailed(index.path(), error);
-  MemberSink sink(progress, catalogFolder, catalogFolder);
-  CatalogConversion conversion;
+  MemberCopier members(progress, data, source, catalogFolder, languageIndex);
   while (const auto line = lines.next()) {
-    const std::optional<std::int64_t> size = SizeOf(TagValue(*line, "<r>"));
-    if (!size) {
-      failure = Damaged(source, Damage::IndexWrong);
-      break;
-    }
-    failure = CopyMember(sink, conversion, TagValue(*line, "<n>"), *size, data, source);
-    if (failure || sink.failed()) break;
+    if (!members.copy(TagValue(*line, "<n>"), TagValue(*line, "<r>"))) break;
     bar.step();
   }
-  if (!failure && lines.error()) failure = WriteFailed(index.path(), lines.error());
-  failure =
-      Finish(sink, std::move(failure), data, conversion, catalogFolder, progress, languageIndex);
-  progress.setPosition(BarSize(count + 1));
-  progress.processMessages();
-  return failure;
+  return members.finish(lines, index.path(), BarSize(count + 1));
 }
 
 std::optional<LegacyFailure> UnpackTwoFileCatalog(const std::string& indexSource,
@@ -281,29 +301,16 @@ std::optional<LegacyFailure> UnpackTwoFileCatalog(const std::string& indexSource
   MemberProgress bar(progress, count, BarSize(count + 2), 0);
   bar.step();
 
-  MemberSink sink(progress, catalogFolder, catalogFolder);
-  CatalogConversion conversion;
-  std::optional<LegacyFailure> failure;
+  MemberCopier members(progress, data, indexSource, catalogFolder, languageIndex);
   bool prefixed = false;
   for (std::size_t member = 0; member < count; ++member) {
     std::string name(lines.next().value_or(""));
     if (member == 0) prefixed = name.find(kListPrefix) != std::string::npos;
     if (prefixed) name.erase(0, kListPrefix.size());
-    const std::optional<std::int64_t> size = SizeOf(lines.next().value_or(""));
-    if (!size) {
-      failure = Damaged(indexSource, Damage::IndexWrong);
-      break;
-    }
-    failure = CopyMember(sink, conversion, name, *size, data, indexSource);
-    if (failure || sink.failed()) break;
+    if (!members.copy(name, lines.next().value_or(""))) break;
     bar.step();
   }
-  if (!failure && lines.error()) failure = WriteFailed(index.path(), lines.error());
-  failure =
-      Finish(sink, std::move(failure), data, conversion, catalogFolder, progress, languageIndex);
-  progress.setPosition(BarSize(count + 2));
-  progress.processMessages();
-  return failure;
+  return members.finish(lines, index.path(), BarSize(count + 2));
 }
 
 }  // namespace spinfolio::archive

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "archive/zlib_stream.h"
+#include "bench/bench_support.h"
 #include "common/empty_folder.h"
 #include "common/file_descriptor.h"
 #include "common/file_ops.h"
@@ -29,11 +30,7 @@ namespace {
 
 using namespace spinfolio;
 
-extern "C" {
-using SaveArchFunction = void(int, int, const char*, const char*, const char*, const char*, int,
-                              int);
-using OpenArchFunction = void(const char*, const char*, const char*, int);
-}
+using bench::Best;
 
 struct Options {
   int discs = 1000;
@@ -44,15 +41,10 @@ struct Options {
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string name = argv[i];
-    const std::string value = argv[i + 1];
-    if (name == "--discs") options.discs = std::stoi(value);
-    if (name == "--lines") options.lines = std::stoi(value);
-    if (name == "--runs") options.runs = std::stoi(value);
-    if (name == "--dir") options.dir = WithTrailingSlash(value);
-  }
-  if (options.dir.empty()) options.dir = SystemTempFolder() + "legacy-import-bench/";
+  options.dir = bench::ParseArguments(
+      argc, argv,
+      {{"--discs", &options.discs}, {"--lines", &options.lines}, {"--runs", &options.runs}},
+      "legacy-import-bench/");
   return options;
 }
 
@@ -105,19 +97,6 @@ void WriteSingleFileCatalog(const std::string& path, const Options& options) {
     written = written && stream.write(member.second.data(), member.second.size());
   }
   if (!written || !stream.finish() || out.close()) Fail("cannot write " + path);
-}
-
-// The best of several runs, in seconds; prepare runs untimed before each.
-double Best(int runs, const std::function<void()>& prepare, const std::function<void()>& work) {
-  double best = 1e30;
-  for (int run = 0; run < runs; ++run) {
-    prepare();
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
-  }
-  return best;
 }
 
 }  // namespace

@@ -25,36 +25,30 @@ std::string Noise(std::size_t size) {
   return bytes;
 }
 
-const Files& OlderCatalog() {
-  static const Files files = {
-      {"plyty", "<nazwa>Muzyka</nazwa><pozj><komup>Ola</komup>\r\n<nazwa>Gry</nazwa>\r\n"},
-      {"kat", "<nazwa>Rock</nazwa>\r\n"},
-      {"cd0", "<nazwa>setup.exe</nazwa><rozm></rozm>\r\n<nazwa>a.txt</nazwa><rozm>1 KB</rozm>\r\n"},
-      {"cd0.jpg", "jpeg of disc 0"},
-      {"op0", "opis"},
-      {"cd1", "<nazwa>b.avi</nazwa><rozm>700 MB</rozm>\r\n"},
-      {"k0", "0\r\n"},
-  };
-  return files;
-}
-
 class LegacyImport : public ArchiveFixture {
  protected:
   std::string old() const { return dir / "old/"; }
   std::string oldPhotos() const { return old() + "spinfolio-graph/"; }
 
-  OpenOutcome import(const std::string& given) {
+  // Opens a file of the older catalog's folder into a catalog folder.
+  OpenOutcome openOld(const std::string& name, const std::string& folderName = kFolderName) {
     auto arguments = openArguments();
-    arguments.archivePath = old() + given;
-    return ReadArchive(arguments, progress);
-  }
-
-  // Opens the saved archive into another catalog folder.
-  OpenOutcome reopen(const std::string& folderName) {
-    auto arguments = openArguments();
-    arguments.archivePath = old() + "spinfolio.sfa";
+    arguments.archivePath = old() + name;
     arguments.catalogFolderName = folderName;
     return ReadArchive(arguments, progress);
+  }
+  OpenOutcome import(const std::string& given) { return openOld(given); }
+  // Opens the saved archive into another catalog folder, as the next start does.
+  OpenOutcome reopen() { return openOld("spinfolio.sfa", "again/"); }
+
+  // An import that went through: the catalog converted, its photo in the photo folder.
+  void expectImported(const std::string& given) {
+    ASSERT_EQ(import(given), OpenOutcome::Imported);
+    EXPECT_TRUE(progress.errors.empty());
+    expectConverted(catalog());
+    EXPECT_EQ(ReadFile(oldPhotos() + "cd0.jpg"), "jpeg of disc 0");
+    EXPECT_FALSE(PathExists(catalog() + "cd0.jpg"));
+    EXPECT_TRUE(FileExists(old() + "spinfolio.sfa"));
   }
 
   void expectConverted(const std::string& folder) const {
@@ -69,33 +63,24 @@ class LegacyImport : public ArchiveFixture {
 };
 
 TEST_F(LegacyImport, SingleFileCatalogIsConvertedAndSavedAtOnce) {
-  const std::string older = SingleFile(OlderCatalog());
+  const std::string older = SingleFile(OlderCatalogExample());
   WriteFile(old() + "spinfolio.sfz", older);
-  ASSERT_EQ(import("spinfolio.sfz"), OpenOutcome::Imported);
-  EXPECT_TRUE(progress.errors.empty());
-  expectConverted(catalog());
-  EXPECT_EQ(ReadFile(oldPhotos() + "cd0.jpg"), "jpeg of disc 0");
-  EXPECT_FALSE(PathExists(catalog() + "cd0.jpg"));
+  expectImported("spinfolio.sfz");
 
   // Starting again finds the current archive, the older file moved aside byte for byte.
   EXPECT_FALSE(PathExists(old() + "spinfolio.sfz"));
   EXPECT_EQ(ReadFile(old() + "spinfolio.sfz.bak"), older);
   std::filesystem::remove_all(oldPhotos());
-  ASSERT_EQ(reopen("again/"), OpenOutcome::Opened);
+  ASSERT_EQ(reopen(), OpenOutcome::Opened);
   expectConverted(tempRoot() + "again/");
   EXPECT_EQ(ReadFile(oldPhotos() + "cd0.jpg"), "jpeg of disc 0");  // packed inside
 }
 
 TEST_F(LegacyImport, TwoFileCatalogSendsPhotosToThePhotoFolder) {
-  WriteFile(old() + "data1.z", TwoFileIndex(OlderCatalog(), true));
-  WriteFile(old() + "data2.z", TwoFileData(OlderCatalog()));
-  ASSERT_EQ(import("data1.z"), OpenOutcome::Imported);
-  EXPECT_TRUE(progress.errors.empty());
-  expectConverted(catalog());
-  EXPECT_EQ(ReadFile(oldPhotos() + "cd0.jpg"), "jpeg of disc 0");
-  EXPECT_FALSE(PathExists(catalog() + "cd0.jpg"));
+  WriteFile(old() + "data1.z", TwoFileIndex(OlderCatalogExample(), true));
+  WriteFile(old() + "data2.z", TwoFileData(OlderCatalogExample()));
+  expectImported("data1.z");
   EXPECT_FALSE(PathExists(old() + "data1-graph"));
-  EXPECT_TRUE(FileExists(old() + "spinfolio.sfa"));
   EXPECT_TRUE(FileExists(old() + "data1.z.bak"));
   EXPECT_TRUE(FileExists(old() + "data2.z.bak"));
   EXPECT_FALSE(PathExists(old() + "data1.z"));
@@ -111,15 +96,14 @@ TEST_F(LegacyImport, ListsAlreadyInTheCurrentFormAreLeftAlone) {
 }
 
 TEST_F(LegacyImport, ContentListsBeforeTheDiscListAreConvertedToo) {
-  Files files = OlderCatalog();
+  Files files = OlderCatalogExample();
   std::rotate(files.begin(), files.begin() + 2, files.end());  // "plyty" and "kat" come last
   WriteFile(old() + "spinfolio.sfz", SingleFile(files));
-  ASSERT_EQ(import("spinfolio.sfz"), OpenOutcome::Imported);
-  expectConverted(catalog());
+  expectImported("spinfolio.sfz");
 }
 
 TEST_F(LegacyImport, LoosePhotosReplaceSameNamedOnes) {
-  WriteFile(old() + "spinfolio.sfz", SingleFile(OlderCatalog()));
+  WriteFile(old() + "spinfolio.sfz", SingleFile(OlderCatalogExample()));
   WriteFile(oldPhotos() + "cd1.jpg", "older photo of disc 1");
   WriteFile(old() + "zdjecia/cd0.jpg", "loose photo of disc 0");
   WriteFile(old() + "zdjecia/cd1.jpg", "loose photo of disc 1");
@@ -131,12 +115,12 @@ TEST_F(LegacyImport, LoosePhotosReplaceSameNamedOnes) {
   EXPECT_EQ(ReadFile(old() + "zdjecia/inner/cd2.jpg"), "left alone");
 
   std::filesystem::remove_all(oldPhotos());
-  ASSERT_EQ(reopen("again/"), OpenOutcome::Opened);
+  ASSERT_EQ(reopen(), OpenOutcome::Opened);
   EXPECT_EQ(ReadFile(oldPhotos() + "cd1.jpg"), "loose photo of disc 1");
 }
 
 TEST_F(LegacyImport, TwoFileCatalogWithoutItsDataStartsEmpty) {
-  const std::string index = TwoFileIndex(OlderCatalog(), false);
+  const std::string index = TwoFileIndex(OlderCatalogExample(), false);
   WriteFile(old() + "data1.z", index);
   ASSERT_EQ(import("data1.z"), OpenOutcome::OlderLayout);
   EXPECT_EQ(ReadFile(catalog() + "plyty"), "");

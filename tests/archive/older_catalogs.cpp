@@ -6,6 +6,19 @@
 
 namespace spinfolio::archive::test {
 
+const Files& OlderCatalogExample() {
+  static const Files files = {
+      {"plyty", "<nazwa>Muzyka</nazwa><pozj><komup>Ola</komup>\r\n<nazwa>Gry</nazwa>\r\n"},
+      {"kat", "<nazwa>Rock</nazwa>\r\n"},
+      {"cd0", "<nazwa>setup.exe</nazwa><rozm></rozm>\r\n<nazwa>a.txt</nazwa><rozm>1 KB</rozm>\r\n"},
+      {"cd0.jpg", "jpeg of disc 0"},
+      {"op0", "opis"},
+      {"cd1", "<nazwa>b.avi</nazwa><rozm>700 MB</rozm>\r\n"},
+      {"k0", "0\r\n"},
+  };
+  return files;
+}
+
 std::string ZlibStream(std::string_view bytes, int level) {
   uLongf size = compressBound(bytes.size());
   std::string packed(size, '\0');

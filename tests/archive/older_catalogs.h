@@ -13,6 +13,9 @@ namespace spinfolio::archive::test {
 /// A catalog's members in order: name and bytes.
 using Files = std::vector<std::pair<std::string, std::string>>;
 
+/// An older catalog of two discs, the first lent, one category and a photo, in the older tags.
+const Files& OlderCatalogExample();
+
 /// Bytes compressed as one zlib stream.
 std::string ZlibStream(std::string_view bytes, int level = 6);
 

@@ -24,16 +24,9 @@ namespace fs = std::filesystem;
 using namespace spinfolio;
 using namespace spinfolio::archive;
 
-// Shows nothing and says nothing: reports of damaged inputs are the normal case here.
-class QuietProgress final : public ArchiveProgress {
+// Says nothing either: reports of damaged inputs are the normal case here.
+class QuietProgress final : public SilentProgress {
  public:
-  void setTexts(const std::string&, const std::string&) override {}
-  void setActivity(const std::string&) override {}
-  void setOpacity(int) override {}
-  void setMaximum(int) override {}
-  void setPosition(int) override {}
-  void show() override {}
-  void processMessages() override {}
   void reportError(const std::string&) override {}
 };
 

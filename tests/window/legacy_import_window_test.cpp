@@ -11,18 +11,7 @@
 namespace spinfolio::test {
 namespace {
 
-using archive::test::Files;
 using StartResult = MainWindow::StartResult;
-
-const Files& OlderCatalog() {
-  static const Files files = {
-      {"plyty", "<nazwa>Muzyka</nazwa><pozj><komup>Ola</komup>\r\n<nazwa>Gry</nazwa>\r\n"},
-      {"kat", "<nazwa>Rock</nazwa>\r\n"},
-      {"cd0", "<nazwa>setup.exe</nazwa><rozm>1 KB</rozm>\r\n"},
-      {"cd1", "<nazwa>b.avi</nazwa><rozm></rozm>\r\n"},
-  };
-  return files;
-}
 
 class LegacyImportWindowTest : public StartupFixture {
  protected:
@@ -43,7 +32,8 @@ class LegacyImportWindowTest : public StartupFixture {
 
 TEST_F(LegacyImportWindowTest, StartingOnAFolderWithASingleFileCatalogShowsItsDiscs) {
   install(PACKHOLD_LIBRARY, "libpackhold.so");
-  WriteFile(folder() + "spinfolio.sfz", archive::test::SingleFile(OlderCatalog()));
+  WriteFile(folder() + "spinfolio.sfz",
+            archive::test::SingleFile(archive::test::OlderCatalogExample()));
   writeIni("[Sciezki]\r\nArchiwa=" + folder() + "\r\n");
   auto form = makeForm();
   ASSERT_EQ(form->start(), StartResult::Run);
@@ -54,8 +44,9 @@ TEST_F(LegacyImportWindowTest, StartingOnAFolderWithASingleFileCatalogShowsItsDi
 
 TEST_F(LegacyImportWindowTest, OpeningATwoFileCatalogShowsItsDiscs) {
   install(PACKHOLD_LIBRARY, "libpackhold.so");
-  WriteFile(folder() + "data1.z", archive::test::TwoFileIndex(OlderCatalog(), true));
-  WriteFile(folder() + "data2.z", archive::test::TwoFileData(OlderCatalog()));
+  WriteFile(folder() + "data1.z",
+            archive::test::TwoFileIndex(archive::test::OlderCatalogExample(), true));
+  WriteFile(folder() + "data2.z", archive::test::TwoFileData(archive::test::OlderCatalogExample()));
   auto form = makeForm();
   ASSERT_EQ(form->start(), StartResult::Run);
   form->show();
