@@ -54,6 +54,16 @@ std::optional<FileFailure> MoveFiles(const std::string& from, const std::string&
   return std::nullopt;
 }
 
+// A current archive already beside the older catalog (its older files could not be moved aside
+// after an earlier import) may hold later work: it is moved aside to its ".bak" name, and when
+// that cannot be done the import stops rather than replace it.
+std::optional<LegacyFailure> KeepCurrentArchive(const std::string& archive) {
+  if (!PathExists(archive)) return std::nullopt;
+  const std::error_code error = MoveFileTo(archive, archive + ".bak", Replace::No);
+  if (!error) return std::nullopt;
+  return LegacyFailure{LegacyFailure::Kind::WriteFailed, archive, {}, error.message()};
+}
+
 // What an import that did not complete leaves: the user told which file failed, and the catalog
 // folder empty with its unpack mark, so that nothing of it is ever saved.
 OpenOutcome Discard(const LegacyFailure& failure, const OpenArchiveRequest& arguments,
@@ -102,6 +112,7 @@ OpenOutcome ImportOlderCatalog(const OpenArchiveRequest& arguments, ArchiveProgr
     failure =
         LegacyFailure{LegacyFailure::Kind::WriteFailed, empty->file, {}, empty->reason.message()};
   }
+  if (!failure && layout != Layout::None) failure = KeepCurrentArchive(folder + kCurrentArchive);
   // The unpacked photos wait in the catalog folder until the whole catalog is there, so that a
   // damaged catalog replaces no photo.
   if (!failure) {

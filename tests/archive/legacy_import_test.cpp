@@ -119,6 +119,23 @@ TEST_F(LegacyImport, LoosePhotosReplaceSameNamedOnes) {
   EXPECT_EQ(ReadFile(oldPhotos() + "cd1.jpg"), "loose photo of disc 1");
 }
 
+TEST_F(LegacyImport, ACurrentArchiveBesideTheOlderCatalogIsNeverReplaced) {
+  const std::string older = SingleFile(OlderCatalogExample());
+  WriteFile(old() + "spinfolio.sfz", older);
+  WriteFile(old() + "spinfolio.sfa", "later work");
+  WriteFile(old() + "spinfolio.sfa.bak", "an older backup");
+  EXPECT_EQ(import("spinfolio.sfz"), OpenOutcome::Incomplete);
+  EXPECT_EQ(ReadFile(old() + "spinfolio.sfa"), "later work");
+  EXPECT_EQ(ReadFile(old() + "spinfolio.sfz"), older);
+  ASSERT_EQ(progress.errors.size(), 1u);
+
+  // With its ".bak" name free it is moved there before the import saves.
+  DeleteFileAt(old() + "spinfolio.sfa.bak");
+  progress.errors.clear();
+  expectImported("spinfolio.sfz");
+  EXPECT_EQ(ReadFile(old() + "spinfolio.sfa.bak"), "later work");
+}
+
 TEST_F(LegacyImport, TwoFileCatalogWithoutItsDataStartsEmpty) {
   const std::string index = TwoFileIndex(OlderCatalogExample(), false);
   WriteFile(old() + "data1.z", index);
