@@ -61,7 +61,7 @@ std::optional<LegacyFailure> KeepCurrentArchive(const std::string& archive) {
   if (!PathExists(archive)) return std::nullopt;
   const std::error_code error = MoveFileTo(archive, archive + ".bak", Replace::No);
   if (!error) return std::nullopt;
-  return LegacyFailure{LegacyFailure::Kind::WriteFailed, archive, {}, error.message()};
+  return WriteFailure(archive, error);
 }
 
 // What an import that did not complete leaves: the user told which file failed, and the catalog
@@ -109,8 +109,7 @@ OpenOutcome ImportOlderCatalog(const OpenArchiveRequest& arguments, ArchiveProgr
     failure = UnpackTwoFileCatalog(folder + kIndexFile, folder + kDataFile, catalogFolder, progress,
                                    language);
   } else if (const auto empty = WriteEmptyCatalog(catalogFolder)) {
-    failure =
-        LegacyFailure{LegacyFailure::Kind::WriteFailed, empty->file, {}, empty->reason.message()};
+    failure = WriteFailure(empty->file, empty->reason);
   }
   if (!failure && layout != Layout::None) failure = KeepCurrentArchive(folder + kCurrentArchive);
   // The unpacked photos wait in the catalog folder until the whole catalog is there, so that a
@@ -118,8 +117,7 @@ OpenOutcome ImportOlderCatalog(const OpenArchiveRequest& arguments, ArchiveProgr
   if (!failure) {
     MakeFolders(photoFolder);
     if (const auto moveFailure = MoveFiles(catalogFolder, photoFolder, IsPhotoMember)) {
-      failure = LegacyFailure{
-          LegacyFailure::Kind::WriteFailed, moveFailure->file, {}, moveFailure->reason.message()};
+      failure = WriteFailure(moveFailure->file, moveFailure->reason);
     }
   }
   if (failure) return Discard(*failure, arguments, catalogFolder, progress);

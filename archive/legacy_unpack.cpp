@@ -39,10 +39,6 @@ LegacyFailure Unreadable(const std::string& file, std::string reason) {
   return {LegacyFailure::Kind::Unreadable, file, {}, std::move(reason)};
 }
 
-LegacyFailure WriteFailed(const std::string& file, const std::error_code& reason) {
-  return {LegacyFailure::Kind::WriteFailed, file, {}, reason.message()};
-}
-
 // One compressed older file, open and being decompressed.
 class OlderFile {
  public:
@@ -97,7 +93,7 @@ class IndexScratch {
   std::int64_t fill(InflateStream& in, std::int64_t limit, std::optional<LegacyFailure>& failure) {
     FileDescriptor out = CreateFreshFile(path_);
     if (!out.valid()) {
-      failure = WriteFailed(path_, LastSystemError());
+      failure = WriteFailure(path_, LastSystemError());
       return 0;
     }
     std::int64_t copied = 0;
@@ -106,12 +102,12 @@ class IndexScratch {
           in.next(static_cast<std::size_t>(std::min<std::int64_t>(limit - copied, kChunkSize)));
       if (piece.empty()) break;
       if (!WriteFully(out.get(), piece.data(), piece.size())) {
-        failure = WriteFailed(path_, LastSystemError());
+        failure = WriteFailure(path_, LastSystemError());
         return copied;
       }
       copied += static_cast<std::int64_t>(piece.size());
     }
-    if (const std::error_code error = out.close()) failure = WriteFailed(path_, error);
+    if (const std::error_code error = out.close()) failure = WriteFailure(path_, error);
     return copied;
   }
 
@@ -194,7 +190,12 @@ class MemberCopier {
     const std::shared_ptr<ConvertingCopy> copy = conversion_.forMember(name);
     if (!sink_.copy(name, *size, data_.stream(), copy)) return stop(data_.endedEarly());
     // The content lists that follow depend on the disc list: it is written before going on.
-    if (name == kDiscListFile && !sink_.finish()) conversion_.discListUnpacked(*copy);
+    if (name == kDiscListFile && !sink_.finish()) {
+      conversion_.discListUnpacked(*copy);
+      if (copy->converted()) {
+        progress_.setActivity(LibraryText(kConvertingArchive, language_));
+      }
+    }
     return !sink_.failed();
   }
 
@@ -203,15 +204,15 @@ class MemberCopier {
   std::optional<LegacyFailure> finish(const LineReader& lines, const std::string& indexFile,
                                       int barMaximum) {
     if (const auto writeFailure = sink_.finish()) {
-      failure_ = WriteFailed(writeFailure->file, writeFailure->reason);
+      failure_ = WriteFailure(writeFailure->file, writeFailure->reason);
     } else if (!failure_ && lines.error()) {
-      failure_ = WriteFailed(indexFile, lines.error());
+      failure_ = WriteFailure(indexFile, lines.error());
     } else if (!failure_) {
       failure_ = data_.checkEnd();
     }
     if (!failure_) {
       if (const auto convertFailure = conversion_.finish(catalogFolder_, progress_, language_)) {
-        failure_ = WriteFailed(convertFailure->file, convertFailure->reason);
+        failure_ = WriteFailure(convertFailure->file, convertFailure->reason);
       }
     }
     progress_.setPosition(barMaximum);
@@ -236,6 +237,10 @@ class MemberCopier {
 };
 
 }  // namespace
+
+LegacyFailure WriteFailure(const std::string& file, const std::error_code& reason) {
+  return {LegacyFailure::Kind::WriteFailed, file, {}, reason.message()};
+}
 
 std::optional<LegacyFailure> UnpackSingleFileCatalog(const std::string& source,
                                                      const std::string& catalogFolder,
@@ -265,7 +270,7 @@ std::optional<LegacyFailure> UnpackSingleFileCatalog(const std::string& source,
   MemberProgress bar(progress, count + 1, BarSize(count + 1), 0);
   LineReader lines;
   if (const std::error_code error = lines.open(index.path()))
-    return WriteFailed(index.path(), error);
+    return WriteFailure(index.path(), error);
   MemberCopier members(progress, data, source, catalogFolder, languageIndex);
   while (const auto line = lines.next()) {
     if (!members.copy(TagValue(*line, "<n>"), TagValue(*line, "<r>"))) break;
@@ -294,7 +299,7 @@ std::optional<LegacyFailure> UnpackTwoFileCatalog(const std::string& indexSource
   const std::size_t count = lineCount / 2;
   LineReader lines;
   if (const std::error_code error = lines.open(index.path()))
-    return WriteFailed(index.path(), error);
+    return WriteFailure(index.path(), error);
 
   OlderFile data(dataSource, languageIndex);
   if (auto failure = data.openFailure()) return failure;

@@ -33,6 +33,9 @@ struct LegacyFailure {
   std::string reason;                     // Unreadable, WriteFailed: the system's reason
 };
 
+/// The failure of a file that could not be made or written.
+LegacyFailure WriteFailure(const std::string& file, const std::error_code& reason);
+
 /// Unpacks "spinfolio.sfz" into the catalog folder; what stopped it, if anything.
 std::optional<LegacyFailure> UnpackSingleFileCatalog(const std::string& source,
                                                      const std::string& catalogFolder,
