@@ -54,7 +54,7 @@ bool IsPhotoMember(std::string_view name) { return LowerCaseExtension(name) == "
 
 bool IsSafeMemberName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of("/\\") == std::string_view::npos;
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 }  // namespace spinfolio::archive

@@ -39,7 +39,7 @@ Record DecodeRecord(const RecordBytes& bytes);
 /// Photos go to the photo folder: names whose extension, lower-cased, is ".jpg".
 bool IsPhotoMember(std::string_view name);
 
-/// A name that stays inside its folder: not empty, not "." or "..", no "/" or "\".
+/// A name that stays inside its folder: not empty, not "." or "..", no "/", "\" or NUL.
 bool IsSafeMemberName(std::string_view name);
 
 }  // namespace spinfolio::archive

@@ -27,7 +27,7 @@ class ArchiveProgress {
 };
 
 /// Shows nothing; errors go to the standard error stream.
-class SilentProgress final : public ArchiveProgress {
+class SilentProgress : public ArchiveProgress {
  public:
   void setTexts(const std::string&, const std::string&) override {}
   void setActivity(const std::string&) override {}

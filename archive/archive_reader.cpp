@@ -1,16 +1,16 @@
 #include "archive/archive_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <zlib.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 #include "archive/archive_format.h"
-#include "archive/background_file_writer.h"
+#include "archive/archive_source.h"
+#include "archive/legacy_import.h"
+#include "archive/member_sink.h"
 #include "archive/packhold_texts.h"
+#include "archive/unpack_report.h"
 #include "archive/zlib_stream.h"
 #include "common/catalog_names.h"
 #include "common/file_descriptor.h"
@@ -39,8 +39,7 @@ class ContainerReader {
                   std::string photoFolder)
       : progress_(progress),
         in_(in),
-        catalogFolder_(std::move(catalogFolder)),
-        photoFolder_(std::move(photoFolder)) {}
+        files_(progress, std::move(catalogFolder), std::move(photoFolder)) {}
 
   /// Every member file is written and closed when it returns.
   ContainerEnd unpack() {
@@ -73,7 +72,8 @@ class ContainerReader {
       if (in_.read(recordBytes.data(), recordBytes.size()) != recordBytes.size()) {
         return ContainerEnd::CutShort;
       }
-      if (!copyMember(DecodeRecord(recordBytes))) return ContainerEnd::CutShort;
+      const Record record = DecodeRecord(recordBytes);
+      if (!files_.copy(record.name, record.size, in_)) return ContainerEnd::CutShort;
       // A file that failed ends the unpack: what follows could not make the catalog whole.
       if (files_.failed()) return ContainerEnd::WriteFailed;
       progress_.setPosition(static_cast<int>(std::min<std::int64_t>(i + 1, kLargestBar)));
@@ -84,70 +84,12 @@ class ContainerReader {
     return ContainerEnd::Whole;
   }
 
-  // Hands the member's bytes to its file, or passes over them when the name would leave its
-  // folder. False when the data end first.
-  bool copyMember(const Record& record) {
-    const bool kept = IsSafeMemberName(record.name);
-    if (kept) {
-      files_.startFile((IsPhotoMember(record.name) ? photoFolder_ : catalogFolder_) + record.name);
-    }
-    std::int64_t left = std::max<std::int64_t>(record.size, 0);
-    while (left > 0) {
-      const std::string_view piece =
-          in_.next(static_cast<std::size_t>(std::min<std::int64_t>(left, kChunkSize)));
-      if (piece.empty()) return false;
-      if (kept) files_.write(piece);
-      left -= static_cast<std::int64_t>(piece.size());
-      progress_.processMessages();
-    }
-    return true;
-  }
-
   ArchiveProgress& progress_;
   InflateStream& in_;
-  std::string catalogFolder_;
-  std::string photoFolder_;
-  BackgroundFileWriter files_;
+  MemberSink files_;
   std::optional<FileWriteFailure> writeFailure_;
   int maximum_ = 1;
 };
-
-// The two bytes every zlib stream starts with: deflate method, and a check value.
-bool StartsLikeZlibStream(int fd) {
-  std::array<unsigned char, 2> head{};
-  if (::pread(fd, head.data(), head.size(), 0) != 2) return false;
-  return (head[0] & 0x0F) == Z_DEFLATED && (head[0] * 256 + head[1]) % 31 == 0;
-}
-
-// What an unpack that could not complete tells the user, and the outcome it gives.
-class Reporter {
- public:
-  Reporter(ArchiveProgress& progress, const OpenArchiveRequest& arguments)
-      : progress_(progress), archive_(arguments.archivePath), language_(arguments.languageIndex) {}
-
-  OpenOutcome writeFailed(const std::string& file, std::error_code reason) {
-    progress_.reportError(IncompleteUnpackText(archive_, file, reason.message(), language_));
-    return OpenOutcome::Incomplete;
-  }
-  OpenOutcome unreadable(const std::string& reason) {
-    progress_.reportError(UnreadableArchiveText(archive_, reason, language_));
-    return OpenOutcome::Incomplete;
-  }
-
- private:
-  ArchiveProgress& progress_;
-  const std::string& archive_;
-  int language_;
-};
-
-// An empty disc list and category list: a new catalog.
-std::optional<FileWriteFailure> WriteEmptyCatalog(const std::string& catalogFolder) {
-  for (const char* name : {kDiscListFile, kCategoryListFile}) {
-    const std::string file = catalogFolder + name;
-    if (const std::error_code error = WriteLines(file, {})) return FileWriteFailure{file, error};
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -157,7 +99,7 @@ OpenOutcome ReadArchive(const OpenArchiveRequest& arguments, ArchiveProgress& pr
   const std::string catalogFolder = arguments.tempRoot + arguments.catalogFolderName;
   const std::string photoFolder = PhotoFolderFor(arguments.archivePath);
   const std::string pendingMark = catalogFolder + kUnpackPendingFile;
-  Reporter report(progress, arguments);
+  UnpackReport report(progress, arguments);
 
   // The mark goes in before anything else, so that no way out of this function can leave a
   // partial catalog without it.
@@ -169,6 +111,9 @@ OpenOutcome ReadArchive(const OpenArchiveRequest& arguments, ArchiveProgress& pr
       return report.writeFailed(pendingMark, error);
     }
   }
+  if (LowerCaseExtension(arguments.archivePath) != ".sfa") {
+    return ImportOlderCatalog(arguments, progress);
+  }
   // A photo folder that cannot be made fails only when a photo is to be written into it.
   MakeFolders(photoFolder);
   const auto completed = [&](OpenOutcome outcome) {
@@ -176,23 +121,16 @@ OpenOutcome ReadArchive(const OpenArchiveRequest& arguments, ArchiveProgress& pr
     return outcome;
   };
 
-  const bool olderLayout = LowerCaseExtension(arguments.archivePath) != ".sfa";
-  if (olderLayout || !PathExists(arguments.archivePath)) {
-    // Older layouts are imported by their own code; until then a new catalog starts.
+  if (!PathExists(arguments.archivePath)) {
     if (const auto failure = WriteEmptyCatalog(catalogFolder)) {
       return report.writeFailed(failure->file, failure->reason);
     }
-    return completed(olderLayout ? OpenOutcome::OlderLayout : OpenOutcome::NewCatalog);
+    return completed(OpenOutcome::NewCatalog);
   }
 
-  // Opened without waiting, so that a pipe in the archive's place cannot hang the call.
-  const FileDescriptor in(::open(arguments.archivePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (!in.valid()) return report.unreadable(LastSystemError().message());
-  struct stat info {};
-  if (::fstat(in.get(), &info) != 0) return report.unreadable(LastSystemError().message());
-  if (!S_ISREG(info.st_mode)) {
-    return report.unreadable(NotARegularFileReason(arguments.languageIndex));
-  }
+  const ArchiveSource source = OpenArchiveSource(arguments.archivePath, arguments.languageIndex);
+  if (!source.fd.valid()) return report.unreadable(source.failure);
+  const int inFd = source.fd.get();
 
   const int language = arguments.languageIndex;
   progress.setTexts(LibraryText(kPleaseWait, language), LibraryText(kLoadingArchive, language));
@@ -200,7 +138,7 @@ OpenOutcome ReadArchive(const OpenArchiveRequest& arguments, ArchiveProgress& pr
   progress.show();
   progress.processMessages();
 
-  InflateStream stream(in.get());
+  InflateStream stream(inFd);
   ContainerReader reader(progress, stream, catalogFolder, photoFolder);
   const ContainerEnd end = reader.unpack();
   progress.setPosition(reader.maximum());
@@ -219,7 +157,7 @@ OpenOutcome ReadArchive(const OpenArchiveRequest& arguments, ArchiveProgress& pr
   if (stream.result() == kStreamIoError) {
     return report.unreadable(stream.ioError().message());
   } else if (stream.result() != kStreamOk) {
-    damage = StartsLikeZlibStream(in.get()) ? Damage::StreamDamaged : Damage::NotAnArchive;
+    damage = StartsLikeZlibStream(inFd) ? Damage::StreamDamaged : Damage::NotAnArchive;
   } else if (end == ContainerEnd::CutShort) {
     damage = Damage::ContainerCutShort;
   } else if (end == ContainerEnd::CountWrong || bytesLeftOver) {

@@ -172,7 +172,6 @@ SaveOutcome WriteArchive(const SaveArchiveRequest& arguments, ArchiveProgress& p
   }
 
   progress.setTexts(LibraryText(kPleaseWait, language), LibraryText(kSavingArchive, language));
-  MoveOlderCatalogsAside(archiveFolder);
   const std::vector<Member> members =
       ListMembers(catalogFolder, photoFolder, discs, categories, arguments.photosInside);
 
@@ -212,6 +211,8 @@ SaveOutcome WriteArchive(const SaveArchiveRequest& arguments, ArchiveProgress& p
       throw SaveError{LastSystemError()};
     }
     SyncFolder(archiveFolder);
+    // Only once the new archive is in place: a failed save leaves the older files where they are.
+    MoveOlderCatalogsAside(archiveFolder);
     progress.setPosition(writer.barPosition() - 1);
     progress.processMessages();
   } catch (const SaveError& error) {

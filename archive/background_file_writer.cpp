@@ -41,7 +41,9 @@ void BackgroundFileWriter::push(Task task) {
   changed_.notify_all();
 }
 
-void BackgroundFileWriter::startFile(std::string path) { push({std::move(path), -1, 0}); }
+void BackgroundFileWriter::startFile(std::string path, std::shared_ptr<ByteFilter> filter) {
+  push({std::move(path), -1, 0, std::move(filter)});
+}
 
 void BackgroundFileWriter::write(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -77,25 +79,38 @@ bool BackgroundFileWriter::fail(const std::string& file, std::error_code reason)
   return false;
 }
 
-bool BackgroundFileWriter::carryOut(const Task& task, FileDescriptor& file, std::string& path) {
+bool BackgroundFileWriter::carryOut(Task& task, OpenFile& file) {
+  const auto put = [&file](const char* bytes, std::size_t size) {
+    if (file.filter == nullptr) return WriteFully(file.fd.get(), bytes, size);
+    file.filtered.clear();
+    file.filter->feed(std::string_view(bytes, size), file.filtered);
+    return WriteFully(file.fd.get(), file.filtered.data(), file.filtered.size());
+  };
   const bool writing = task.buffer >= 0;
   if (!writing) {
     // A new file, or the end: the open file is complete and its close is checked too.
-    if (file.valid()) {
-      if (const std::error_code error = file.close()) return fail(path, error);
+    if (file.fd.valid()) {
+      if (file.filter != nullptr) {
+        file.filtered.clear();
+        file.filter->finish(file.filtered);
+        if (!WriteFully(file.fd.get(), file.filtered.data(), file.filtered.size())) {
+          return fail(file.path, LastSystemError());
+        }
+      }
+      if (const std::error_code error = file.fd.close()) return fail(file.path, error);
     }
+    file.filter = std::move(task.filter);
     if (task.path.empty()) return true;
-    path = task.path;
-    file = CreateFreshFile(path);
-    return file.valid() || fail(path, LastSystemError());
+    file.path = task.path;
+    file.fd = CreateFreshFile(file.path);
+    return file.fd.valid() || fail(file.path, LastSystemError());
   }
   const char* bytes = buffers_[static_cast<std::size_t>(task.buffer)].get();
-  return !file.valid() || WriteFully(file.get(), bytes, task.size) || fail(path, LastSystemError());
+  return !file.fd.valid() || put(bytes, task.size) || fail(file.path, LastSystemError());
 }
 
 void BackgroundFileWriter::run() {
-  FileDescriptor file;
-  std::string path;     // of the open file
+  OpenFile file;
   bool healthy = true;  // after the first failure nothing more is written
   for (;;) {
     Task task;
@@ -107,7 +122,7 @@ void BackgroundFileWriter::run() {
       tasks_.pop_front();
       busy_ = true;
     }
-    if (healthy) healthy = carryOut(task, file, path);
+    if (healthy) healthy = carryOut(task, file);
     {
       const std::lock_guard lock(mutex_);
       if (task.buffer >= 0) freeBuffers_.push_back(task.buffer);

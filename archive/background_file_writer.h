@@ -22,6 +22,16 @@ struct FileWriteFailure {
   std::error_code reason;
 };
 
+/// Changes the bytes of one file on their way to it, on the writing thread.
+class ByteFilter {
+ public:
+  virtual ~ByteFilter() = default;
+  /// Appends to out what the next bytes of the file give.
+  virtual void feed(std::string_view bytes, std::string& out) = 0;
+  /// Appends to out what the end of the file gives.
+  virtual void finish(std::string& out) = 0;
+};
+
 /// Creates and writes files on a thread of its own, so that unpacking decompresses while the
 /// file system makes the many small files of a catalog. Memory stays bounded: the bytes wait in
 /// a fixed number of buffers, and a caller that gets ahead waits for one to come free.
@@ -36,8 +46,9 @@ class BackgroundFileWriter {
   /// Finishes every file handed over.
   ~BackgroundFileWriter();
 
-  /// Closes the current file and creates (or empties) the one at path; later bytes go there.
-  void startFile(std::string path);
+  /// Closes the current file and creates (or empties) the one at path; later bytes go there,
+  /// through the filter when one is given.
+  void startFile(std::string path, std::shared_ptr<ByteFilter> filter = nullptr);
   /// Bytes for the current file; copied before the call returns.
   void write(std::string_view bytes);
   /// Returns once every file handed over is written and closed; the first failure, if any.
@@ -50,12 +61,20 @@ class BackgroundFileWriter {
     std::string path;  // not empty: start this file
     int buffer = -1;   // -1: no bytes
     std::size_t size = 0;
+    std::shared_ptr<ByteFilter> filter = nullptr;  // of the file started
   };
 
   void run();
   void push(Task task);
+  // The writing thread's open file.
+  struct OpenFile {
+    FileDescriptor fd;
+    std::string path;
+    std::shared_ptr<ByteFilter> filter;
+    std::string filtered;  // what the filter gave, reused
+  };
   // On the writing thread: carries out one task on the open file; false when it failed.
-  bool carryOut(const Task& task, FileDescriptor& file, std::string& path);
+  bool carryOut(Task& task, OpenFile& file);
   // Remembers the first failure; always false.
   bool fail(const std::string& file, std::error_code reason);
 

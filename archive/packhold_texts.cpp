@@ -28,11 +28,24 @@ std::string DamageText(Damage damage, int languageIndex) {
     case Damage::ContainerCutShort:
       return english ? "the data end before all the files they list"
                      : "dane kończą się przed końcem zapisanych w nich plików";
+    case Damage::IndexWrong:
+      return english ? "the list of the files it holds cannot be read"
+                     : "nie można odczytać listy zapisanych w nim plików";
+    case Damage::NameOutside:
+      return english ? "it names a file outside its folder"
+                     : "zawiera nazwę pliku spoza jego folderu";
     case Damage::CountWrong:
       break;
   }
   return english ? "the number of files it lists does not match the files it holds"
                  : "liczba zapisanych w nim plików nie zgadza się z jego zawartością";
+}
+
+// The first sentence of every report of a damaged file.
+std::string DamagedSentence(const std::string& file, Damage damage, int languageIndex) {
+  const std::string what = DamageText(damage, languageIndex);
+  return English(languageIndex) ? "The archive \"" + file + "\" is damaged: " + what + "."
+                                : "Archiwum \"" + file + "\" jest uszkodzone: " + what + ".";
 }
 
 }  // namespace
@@ -69,21 +82,28 @@ std::string NotOpenedWholeText(const std::string& archivePath, const std::string
 
 std::string DamagedArchiveText(const std::string& archivePath, Damage damage,
                                const std::string& copyPath, bool copied, int languageIndex) {
-  const std::string what = DamageText(damage, languageIndex);
   if (English(languageIndex)) {
-    std::string text = "The archive \"" + archivePath + "\" is damaged: " + what +
-                       ".\nEverything that could be read has been opened.";
+    std::string text = DamagedSentence(archivePath, damage, languageIndex) +
+                       "\nEverything that could be read has been opened.";
     text += copied ? "\nA copy of the damaged archive has been kept as \"" + copyPath + "\"."
                    : "\nThe damaged archive could not be copied to \"" + copyPath +
                          "\", so the catalog is not saved over it.";
     return text;
   }
-  std::string text = "Archiwum \"" + archivePath + "\" jest uszkodzone: " + what +
-                     ".\nOtwarto wszystko, co dało się odczytać.";
+  std::string text = DamagedSentence(archivePath, damage, languageIndex) +
+                     "\nOtwarto wszystko, co dało się odczytać.";
   text += copied ? "\nKopię uszkodzonego archiwum zachowano jako \"" + copyPath + "\"."
                  : "\nNie udało się skopiować uszkodzonego archiwum do \"" + copyPath +
                        "\", dlatego katalog nie zostanie w nim zapisany.";
   return text;
+}
+
+std::string DamagedOlderCatalogText(const std::string& file, Damage damage, int languageIndex) {
+  return DamagedSentence(file, damage, languageIndex) +
+         (English(languageIndex)
+              ? "\nNothing was imported from it, and the older catalog files were left as they are."
+              : "\nNiczego z niego nie zaimportowano, a pliki starszego katalogu pozostały bez "
+                "zmian.");
 }
 
 std::string UnreadableArchiveText(const std::string& archivePath, const std::string& reason,

@@ -30,12 +30,19 @@ enum class Damage {
   StreamDamaged,      // the compressed data are damaged or cut short
   ContainerCutShort,  // the data end before the members they announce
   CountWrong,         // the member count is negative, or smaller than the members that follow
+  IndexWrong,         // an older catalog's list of files: a size that is no number, a name
+                      // without its size
+  NameOutside,        // an older catalog names a file outside its folder
 };
 
 /// The box shown when an archive is damaged: what happened and where the copy lies. Without a
 /// copy the catalog is not saved over the damaged archive, and the text says so.
 std::string DamagedArchiveText(const std::string& archivePath, Damage damage,
                                const std::string& copyPath, bool copied, int languageIndex);
+
+/// The box shown when an older catalog file is damaged: what happened, and that nothing was
+/// imported and the older files were left as they are.
+std::string DamagedOlderCatalogText(const std::string& file, Damage damage, int languageIndex);
 
 /// The box shown when the archive itself cannot be read (no permission, not a regular file, a
 /// read error): it is left as it is and never saved over.

@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <string>
 
+#include "app/main_window.h"
 #include "catalog/line_list_model.h"
 #include "platform/clock.h"
 #include "platform/qt_dialogs.h"
-#include "app/main_window.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "common/empty_folder.h"
 #include "common/file_descriptor.h"
 #include "common/file_ops.h"
@@ -28,11 +29,7 @@ namespace {
 
 using namespace spinfolio;
 
-extern "C" {
-using SaveArchFunction = void(int, int, const char*, const char*, const char*, const char*, int,
-                              int);
-using OpenArchFunction = void(const char*, const char*, const char*, int);
-}
+using bench::Best;
 
 struct Options {
   int discs = 2000;
@@ -45,17 +42,13 @@ struct Options {
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string name = argv[i];
-    const std::string value = argv[i + 1];
-    if (name == "--discs") options.discs = std::stoi(value);
-    if (name == "--lines") options.lines = std::stoi(value);
-    if (name == "--photos") options.photos = std::stoi(value);
-    if (name == "--photo-kb") options.photoKiB = std::stoi(value);
-    if (name == "--runs") options.runs = std::stoi(value);
-    if (name == "--dir") options.dir = WithTrailingSlash(value);
-  }
-  if (options.dir.empty()) options.dir = SystemTempFolder() + "packhold-bench/";
+  options.dir = bench::ParseArguments(argc, argv,
+                                      {{"--discs", &options.discs},
+                                       {"--lines", &options.lines},
+                                       {"--photos", &options.photos},
+                                       {"--photo-kb", &options.photoKiB},
+                                       {"--runs", &options.runs}},
+                                      "packhold-bench/");
   return options;
 }
 
@@ -137,19 +130,6 @@ void PlainInflate(const std::string& source, const std::string& target) {
     } while (stream.avail_out == 0);
   } while (code != Z_STREAM_END);
   inflateEnd(&stream);
-}
-
-// The best of several runs, in seconds; prepare runs untimed before each.
-double Best(int runs, const std::function<void()>& prepare, const std::function<void()>& work) {
-  double best = 1e30;
-  for (int run = 0; run < runs; ++run) {
-    prepare();
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
-  }
-  return best;
 }
 
 }  // namespace

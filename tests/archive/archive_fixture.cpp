@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include "archive/archive_format.h"
+#include "tests/archive/older_catalogs.h"
 
 namespace spinfolio::archive::test {
 
@@ -35,6 +36,8 @@ SaveOutcome ArchiveFixture::save(bool closing, bool photosInside) {
 }
 
 OpenOutcome ArchiveFixture::open() { return ReadArchive(openArguments(), progress); }
+
+std::string Deflated(const std::string& bytes) { return ZlibStream(bytes); }
 
 std::string Inflated(const std::string& compressed) {
   z_stream stream{};

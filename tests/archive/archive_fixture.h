@@ -62,6 +62,9 @@ class ArchiveFixture : public ::testing::Test {
   RecordingProgress progress;
 };
 
+/// Bytes compressed as one zlib stream with zlib directly.
+std::string Deflated(const std::string& bytes);
+
 /// The whole content of a zlib stream, decompressed with zlib directly.
 std::string Inflated(const std::string& compressed);
 

@@ -27,16 +27,6 @@ std::string Member(const std::string& name, const std::string& content,
          content;
 }
 
-std::string Deflated(const std::string& container) {
-  uLongf size = compressBound(container.size());
-  std::string packed(size, '\0');
-  EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
-                      reinterpret_cast<const Bytef*>(container.data()), container.size(), 6),
-            Z_OK);
-  packed.resize(size);
-  return packed;
-}
-
 TEST_F(ArchiveFixture, RoundTripRestoresEveryMemberByteForByte) {
   std::string binary;
   for (int i = 0; i < 70000; ++i) binary += static_cast<char>((i * 131) & 0xFF);

@@ -103,6 +103,16 @@ TEST_F(ArchiveFixture, OlderCatalogsBesideTheArchiveAreMovedAside) {
   EXPECT_FALSE(PathExists(dir / "data/data2.z"));
 }
 
+TEST_F(ArchiveFixture, FailedSaveLeavesOlderCatalogsWhereTheyAre) {
+  writeCatalog({{"plyty", "<n>A</n>\r\n"}, {"cd0", "<n>a.txt</n>\r\n"}});
+  WriteFile(dir / "data/spinfolio.sfz", "sfz");
+  WriterFaults faults;
+  faults.failCompressionAfterBytes = 0;
+  ASSERT_EQ(WriteArchive(saveArguments(), progress, faults), SaveOutcome::Failed);
+  EXPECT_EQ(ReadFile(dir / "data/spinfolio.sfz"), "sfz");
+  EXPECT_FALSE(PathExists(dir / "data/spinfolio.sfz.bak"));
+}
+
 TEST_F(ArchiveFixture, EmptyCatalogWithoutArchiveMakesNone) {
   writeCatalog({{"plyty", ""}, {"kat", ""}, {"cd0.jpg", "photo"}});
   EXPECT_EQ(save(), SaveOutcome::NothingToSave);
