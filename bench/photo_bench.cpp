@@ -19,11 +19,13 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "photo/jpeg_codec.h"
@@ -109,6 +111,27 @@ bool RunDjpeg(const std::string& path) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// How far the box picture is from an exact decode fitted by Qt's smooth scaling: the mean and
+// the largest difference over red, green and blue, in levels of 255.
+std::pair<double, int> DifferenceFromSmoothScaling(const std::string& path, const QImage& box) {
+  const QImage smooth = spinfolio::DecodeJpeg(path, {169, 169})
+                            .scaled(QSize(169, 169), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  if (smooth.size() != box.size()) return {1e9, 255};
+  double total = 0;
+  int largest = 0;
+  for (int y = 0; y < box.height(); ++y) {
+    for (int x = 0; x < box.width(); ++x) {
+      const QRgb a = box.pixel(x, y);
+      const QRgb b = smooth.pixel(x, y);
+      for (const int d : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b)}) {
+        total += std::abs(d);
+        largest = std::max(largest, std::abs(d));
+      }
+    }
+  }
+  return {total / (3.0 * box.width() * box.height()), largest};
+}
+
 struct Timing {
   double box = 0;
   double full = 0;
@@ -177,10 +200,15 @@ int main(int argc, char** argv) {
         picture.name, static_cast<double>(bytes) / 1e6, runs, best.box, best.djpeg, best.full,
         ratio, kGoal);
     within = within && ratio <= kGoal;
+    const QImage box = spinfolio::LoadPhoto(path, {169, 169});
+    const auto [mean, largest] = DifferenceFromSmoothScaling(path, box);
+    std::printf(
+        "  box against an exact decode smoothly scaled by Qt: mean %.2f, largest %d levels\n", mean,
+        largest);
     if (keep) {
       const std::string png =
           spinfolio::SystemTempFolder() + "photo_bench_" + picture.name + "_box.png";
-      spinfolio::LoadPhoto(path, {169, 169}).save(QString::fromStdString(png), "PNG");
+      box.save(QString::fromStdString(png), "PNG");
     } else {
       std::remove(path.c_str());
     }

@@ -119,8 +119,10 @@ bool Decode(JpegFileSource& source, const DecodeRequest& request) {
   if (request.quality == DecodeQuality::Preview) {
     jpeg_calc_output_dimensions(&info);
     info.do_block_smoothing = FALSE;
+    // Plain chroma upsampling when the fit averages at least two pixels into one. The fast
+    // inverse DCT is not used: its errors survive the fit (about a level on average, against
+    // under half a level for the upsampling) and it does not apply at the reduced scales.
     if (ShrunkToHalf(info.output_width, info.output_height, request.boxWidth, request.boxHeight)) {
-      info.dct_method = JDCT_IFAST;
       info.do_fancy_upsampling = FALSE;
     }
   }

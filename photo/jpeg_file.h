@@ -35,9 +35,8 @@ struct PixelRows {
 using RowsForSize = std::function<PixelRows(int width, int height)>;
 
 /// How exactly the pixels are computed. Preview is for a picture that is shrunk further after
-/// decoding: when the decoded picture is at least twice the box on one side, libjpeg's fast
-/// integer inverse DCT and plain (not smoothed) chroma upsampling are used, whose differences
-/// the shrinking averages away.
+/// decoding: when the decoded picture is at least twice the box on one side, the chroma is
+/// upsampled plainly rather than smoothed, a difference the shrinking averages away.
 enum class DecodeQuality { Exact, Preview };
 
 /// Decodes a JPEG file with libjpeg. Given a box (both sides above 0), the picture is decoded at
