@@ -100,7 +100,7 @@ constexpr int kRowsPerRead = 16;
 
 // Decodes into the rows the request gives; false when libjpeg gave up. Kept free of objects
 // with destructors, as a failure leaves it by a long jump.
-bool Decode(JpegFileSource& source, const DecodeRequest& request) {
+bool Decode(std::FILE* file, const DecodeRequest& request) {
   jpeg_decompress_struct info{};
   ErrorManager errors{};
   info.err = Errors(errors);
@@ -109,7 +109,7 @@ bool Decode(JpegFileSource& source, const DecodeRequest& request) {
     return false;
   }
   jpeg_create_decompress(&info);
-  source.Attach(info);
+  ReadJpegFromFile(info, file);
   jpeg_read_header(&info, TRUE);
   info.scale_num = 1;
   info.scale_denom =
@@ -121,7 +121,8 @@ bool Decode(JpegFileSource& source, const DecodeRequest& request) {
     info.do_block_smoothing = FALSE;
     // Plain chroma upsampling when the fit averages at least two pixels into one. The fast
     // inverse DCT is not used: its errors survive the fit (about a level on average, against
-    // under half a level for the upsampling) and it does not apply at the reduced scales.
+    // under half a level for the upsampling), and at 1/8 scale, the box's usual one, libjpeg
+    // does not use it anyway.
     if (ShrunkToHalf(info.output_width, info.output_height, request.boxWidth, request.boxHeight)) {
       info.do_fancy_upsampling = FALSE;
     }
@@ -209,9 +210,7 @@ bool Encodable(const RgbPicture& picture) {
 bool DecodeJpegFile(const std::string& path, int boxWidth, int boxHeight, PixelLayout layout,
                     const RowsForSize& rowsFor, DecodeQuality quality) {
   const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return false;
-  JpegFileSource source(file.get());
-  return Decode(source, {boxWidth, boxHeight, layout, quality, rowsFor});
+  return file && Decode(file.get(), {boxWidth, boxHeight, layout, quality, rowsFor});
 }
 
 std::optional<RgbPicture> DecodeJpegRgb(const std::string& path, int boxWidth, int boxHeight) {
