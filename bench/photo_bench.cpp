@@ -86,15 +86,11 @@ bool WritePicture(const QImage& image, const std::string& path) {
 }
 
 template <typename Work>
-double BestMilliseconds(int runs, Work&& work) {
-  double best = 1e30;
-  for (int run = 0; run < runs; ++run) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
-  }
-  return best;
+double Milliseconds(Work&& work) {
+  QElapsedTimer timer;
+  timer.start();
+  work();
+  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 // Runs djpeg -scale 1/8 on the file as a whole process; false when it cannot be started or
@@ -138,18 +134,23 @@ struct Timing {
   double djpeg = 0;
 };
 
+// The best of the runs of each; every run times all three in turn, so that a busy moment of the
+// machine falls on all of them alike.
 Timing Measure(const std::string& path, int runs) {
-  Timing timing;
-  timing.box = BestMilliseconds(runs, [&] {
-    if (spinfolio::LoadPhoto(path, {169, 169}).isNull()) std::printf("decode failed\n");
-  });
-  timing.full = BestMilliseconds(runs, [&] {
-    if (spinfolio::DecodeJpeg(path).isNull()) std::printf("decode failed\n");
-  });
-  timing.djpeg = BestMilliseconds(runs, [&] {
-    if (!RunDjpeg(path)) std::printf("djpeg failed\n");
-  });
-  return timing;
+  Timing best{1e30, 1e30, 1e30};
+  for (int run = 0; run < runs; ++run) {
+    best.box = std::min(best.box, Milliseconds([&] {
+                          if (spinfolio::LoadPhoto(path, {169, 169}).isNull())
+                            std::printf("decode failed\n");
+                        }));
+    best.djpeg = std::min(best.djpeg, Milliseconds([&] {
+                            if (!RunDjpeg(path)) std::printf("djpeg failed\n");
+                          }));
+    best.full = std::min(best.full, Milliseconds([&] {
+                           if (spinfolio::DecodeJpeg(path).isNull()) std::printf("decode failed\n");
+                         }));
+  }
+  return best;
 }
 
 }  // namespace
