@@ -164,8 +164,9 @@ int main(int argc, char** argv) {
   }
   QGuiApplication application(argc, argv);
   const std::string probe = spinfolio::SystemTempFolder() + "photo_bench_probe.jpg";
-  const bool djpegThere =
-      WritePicture(QImage(16, 16, QImage::Format_RGB32), probe) && RunDjpeg(probe);
+  QImage probeImage(16, 16, QImage::Format_RGB32);
+  probeImage.fill(Qt::gray);
+  const bool djpegThere = WritePicture(probeImage, probe) && RunDjpeg(probe);
   std::remove(probe.c_str());
   if (!djpegThere) {
     std::printf(

@@ -22,7 +22,7 @@ struct TargetPixels {
 };
 
 /// Shrinks a picture of 4-byte pixels by area averaging: every target pixel is the mean of the
-/// source area it covers, a source pixel covered in part counting by its share, each of the four
+/// source area it covers, a partly covered source pixel counting by its share, each of the four
 /// bytes on its own. The target must be no larger than the source on either side and not empty;
 /// otherwise nothing is written and the answer is false.
 bool ShrinkByAreaAverage(const SourcePixels& source, const TargetPixels& target);
