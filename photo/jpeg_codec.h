@@ -15,10 +15,16 @@ namespace spinfolio {
 /// libjpeg's scales (1/8, 1/4, 1/2, 1) that still covers the box, so that a large photo shown
 /// small costs a fraction of a full decode. A file that is missing or not a readable JPEG gives
 /// a null image.
-QImage DecodeJpeg(const std::string& path, QSize box = {});
+QImage DecodeJpeg(const std::string& path, QSize box = {},
+                  DecodeQuality quality = DecodeQuality::Exact);
+
+/// The picture fitted into the box with its proportions kept, by area averaging, as
+/// QSize::scaled with Qt::KeepAspectRatio sizes it but never below one pixel a side; a picture
+/// already inside the box, or an empty box, gives the picture as it is.
+QImage FitIntoBox(const QImage& picture, QSize box);
 
 /// The photo fitted into the box with its proportions kept (never enlarged); null when the file
-/// cannot be read as a JPEG.
+/// cannot be read as a JPEG. Decoded for preview: see DecodeQuality.
 QImage LoadPhoto(const std::string& path, QSize box);
 
 }  // namespace spinfolio

@@ -12,6 +12,8 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "photo/jpeg_file_source.h"
+
 namespace spinfolio {
 namespace {
 
@@ -55,12 +57,46 @@ unsigned ScaleDenominator(JDIMENSION width, JDIMENSION height, int boxWidth, int
   return denominator;
 }
 
+// True when the picture at its decoded size will be shrunk to half or less to fit the box.
+bool ShrunkToHalf(JDIMENSION width, JDIMENSION height, int boxWidth, int boxHeight) {
+  if (boxWidth <= 0 || boxHeight <= 0) return false;
+  return width >= 2 * static_cast<JDIMENSION>(boxWidth) ||
+         height >= 2 * static_cast<JDIMENSION>(boxHeight);
+}
+
 struct DecodeRequest {
   int boxWidth;
   int boxHeight;
   PixelLayout layout;
+  DecodeQuality quality;
   const RowsForSize& rowsFor;
 };
+
+#ifdef JCS_EXTENSIONS
+constexpr bool kBgrxByLibjpeg = true;
+constexpr J_COLOR_SPACE kBgrxSpace = JCS_EXT_BGRX;
+#else
+// Without libjpeg-turbo's extended colour spaces, rows come as RGB and are spread in place.
+constexpr bool kBgrxByLibjpeg = false;
+constexpr J_COLOR_SPACE kBgrxSpace = JCS_RGB;
+#endif
+
+// Turns the first width RGB triples of a row into B, G, R, 255 quadruples, from the end so that
+// no triple is overwritten before it is read.
+[[maybe_unused]] void SpreadRgbToBgrx(unsigned char* row, JDIMENSION width) {
+  for (JDIMENSION x = width; x-- > 0;) {
+    const unsigned char red = row[3 * x];
+    const unsigned char green = row[3 * x + 1];
+    const unsigned char blue = row[3 * x + 2];
+    row[4 * x] = blue;
+    row[4 * x + 1] = green;
+    row[4 * x + 2] = red;
+    row[4 * x + 3] = 0xFF;
+  }
+}
+
+// The most rows asked of libjpeg at a time; it gives at most its own output row group.
+constexpr int kRowsPerRead = 16;
 
 // Decodes into the rows the request gives; false when libjpeg gave up. Kept free of objects
 // with destructors, as a failure leaves it by a long jump.
@@ -73,13 +109,24 @@ bool Decode(std::FILE* file, const DecodeRequest& request) {
     return false;
   }
   jpeg_create_decompress(&info);
-  jpeg_stdio_src(&info, file);
+  ReadJpegFromFile(info, file);
   jpeg_read_header(&info, TRUE);
   info.scale_num = 1;
   info.scale_denom =
       ScaleDenominator(info.image_width, info.image_height, request.boxWidth, request.boxHeight);
-  info.out_color_space = request.layout == PixelLayout::Bgrx ? JCS_EXT_BGRX : JCS_RGB;
+  info.out_color_space = request.layout == PixelLayout::Bgrx ? kBgrxSpace : JCS_RGB;
   info.dct_method = JDCT_ISLOW;
+  if (request.quality == DecodeQuality::Preview) {
+    jpeg_calc_output_dimensions(&info);
+    info.do_block_smoothing = FALSE;
+    // Plain chroma upsampling when the fit averages at least two pixels into one. The fast
+    // inverse DCT is not used: its errors survive the fit (about a level on average, against
+    // under half a level for the upsampling), and at 1/8 scale, the box's usual one, libjpeg
+    // does not use it anyway.
+    if (ShrunkToHalf(info.output_width, info.output_height, request.boxWidth, request.boxHeight)) {
+      info.do_fancy_upsampling = FALSE;
+    }
+  }
   jpeg_start_decompress(&info);
   const PixelRows rows =
       request.rowsFor(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
@@ -87,9 +134,19 @@ bool Decode(std::FILE* file, const DecodeRequest& request) {
     jpeg_destroy_decompress(&info);
     return false;
   }
+  const bool spread = request.layout == PixelLayout::Bgrx && !kBgrxByLibjpeg;
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = rows.first + static_cast<std::ptrdiff_t>(info.output_scanline) * rows.stride;
-    jpeg_read_scanlines(&info, &row, 1);
+    const JDIMENSION first = info.output_scanline;
+    JSAMPROW batch[kRowsPerRead];
+    const JDIMENSION wanted =
+        std::min<JDIMENSION>(kRowsPerRead, info.output_height - info.output_scanline);
+    for (JDIMENSION i = 0; i < wanted; ++i) {
+      batch[i] = rows.first + static_cast<std::ptrdiff_t>(first + i) * rows.stride;
+    }
+    const JDIMENSION read = jpeg_read_scanlines(&info, batch, wanted);
+    if (spread) {
+      for (JDIMENSION i = 0; i < read; ++i) SpreadRgbToBgrx(batch[i], info.output_width);
+    }
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
@@ -151,9 +208,9 @@ bool Encodable(const RgbPicture& picture) {
 }  // namespace
 
 bool DecodeJpegFile(const std::string& path, int boxWidth, int boxHeight, PixelLayout layout,
-                    const RowsForSize& rowsFor) {
+                    const RowsForSize& rowsFor, DecodeQuality quality) {
   const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  return file && Decode(file.get(), {boxWidth, boxHeight, layout, rowsFor});
+  return file && Decode(file.get(), {boxWidth, boxHeight, layout, quality, rowsFor});
 }
 
 std::optional<RgbPicture> DecodeJpegRgb(const std::string& path, int boxWidth, int boxHeight) {

@@ -34,12 +34,17 @@ struct PixelRows {
 /// Gives the rows for a picture of the decoded size (width, height); called once per decoding.
 using RowsForSize = std::function<PixelRows(int width, int height)>;
 
+/// How exactly the pixels are computed. Preview is for a picture that is shrunk further after
+/// decoding: when the decoded picture is at least twice the box on one side, the chroma is
+/// upsampled plainly rather than smoothed, a difference the shrinking averages away.
+enum class DecodeQuality { Exact, Preview };
+
 /// Decodes a JPEG file with libjpeg. Given a box (both sides above 0), the picture is decoded at
 /// the smallest of libjpeg's scales (1/8, 1/4, 1/2, 1) that still covers the box, so that a large
 /// photo shown small costs a fraction of a full decode. False when the file is missing or not a
-/// readable JPEG.
+/// readable JPEG; a file cut short inside its pixel data gives what could be decoded.
 bool DecodeJpegFile(const std::string& path, int boxWidth, int boxHeight, PixelLayout layout,
-                    const RowsForSize& rowsFor);
+                    const RowsForSize& rowsFor, DecodeQuality quality = DecodeQuality::Exact);
 
 /// DecodeJpegFile into RGB rows; nullopt when the file is missing or not a readable JPEG.
 std::optional<RgbPicture> DecodeJpegRgb(const std::string& path, int boxWidth = 0,

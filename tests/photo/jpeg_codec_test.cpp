@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 
 #include "tests/support/temp_dir.h"
@@ -22,6 +24,46 @@ RgbPicture Plain(int width, int height, QColor colour) {
     picture.rgb.push_back(static_cast<unsigned char>(colour.blue()));
   }
   return picture;
+}
+
+// A photo-like picture: smooth gradients, sharp edges and fine noise.
+RgbPicture Detailed(int width, int height) {
+  RgbPicture picture{width, height, {}};
+  picture.rgb.reserve(static_cast<std::size_t>(width) * height * 3);
+  std::uint32_t state = 99;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      state = state * 1664525u + 1013904223u;
+      const int noise = static_cast<int>(state >> 27);  // 0..31
+      const bool square = (x / 97 + y / 61) % 2 == 0;
+      picture.rgb.push_back(static_cast<unsigned char>((x * 200 / width) + noise));
+      picture.rgb.push_back(static_cast<unsigned char>(square ? 200 + noise : 30 + noise));
+      picture.rgb.push_back(static_cast<unsigned char>((y * 220 / height) + noise));
+    }
+  }
+  return picture;
+}
+
+// The mean and the largest difference of two pictures of one size, over red, green and blue.
+struct Difference {
+  double mean = 0;
+  int largest = 0;
+};
+
+Difference Compare(const QImage& a, const QImage& b) {
+  Difference difference;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)}) {
+        difference.mean += std::abs(d);
+        difference.largest = std::max(difference.largest, std::abs(d));
+      }
+    }
+  }
+  difference.mean /= 3.0 * a.width() * a.height();
+  return difference;
 }
 
 class JpegCodecTest : public ::testing::Test {
@@ -133,6 +175,73 @@ TEST_F(JpegCodecTest, FailedWriteGivesTheReasonInsteadOfEndingTheProgram) {
               std::make_error_code(std::errc::no_space_on_device))
         << side;
   }
+}
+
+TEST_F(JpegCodecTest, BoxPhotoLooksAsTheExactDecodeSmoothlyScaled) {
+  // Large enough that its eighth is more than twice the box, where the preview decoding differs.
+  const std::string file = folder / "large.jpg";
+  ASSERT_FALSE(WriteJpeg(file, Detailed(3200, 2400)));
+  const QImage box = LoadPhoto(file, {169, 169});
+  const QImage smooth = DecodeJpeg(file, {169, 169})
+                            .scaled(QSize(169, 169), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  ASSERT_EQ(box.size(), QSize(169, 126));
+  ASSERT_EQ(box.format(), QImage::Format_RGB32);
+  ASSERT_EQ(smooth.size(), box.size());
+  const Difference difference = Compare(box, smooth);
+  EXPECT_LT(difference.mean, 1.0);
+  EXPECT_LE(difference.largest, 16);
+}
+
+TEST_F(JpegCodecTest, PreviewDecodingIsExactUnlessShrunkToHalf) {
+  const std::string file = folder / "detailed.jpg";
+  ASSERT_FALSE(WriteJpeg(file, Detailed(800, 600)));
+  for (const QSize box : {QSize(), QSize(400, 300), QSize(300, 300), QSize(101, 76)}) {
+    EXPECT_EQ(DecodeJpeg(file, box, DecodeQuality::Preview), DecodeJpeg(file, box)) << box.width();
+  }
+  // Decoded at full and at half size, at least twice the box's height: plain upsampling, whose
+  // differences the fit into the box averages away.
+  for (const QSize box : {QSize(500, 100), QSize(300, 60)}) {
+    const QImage preview = DecodeJpeg(file, box, DecodeQuality::Preview);
+    const QImage exact = DecodeJpeg(file, box);
+    ASSERT_EQ(preview.size(), exact.size());
+    EXPECT_LT(Compare(FitIntoBox(preview, box), FitIntoBox(exact, box)).mean, 0.5) << box.width();
+  }
+}
+
+TEST_F(JpegCodecTest, FileCutShortInItsPixelsGivesWhatWasDecoded) {
+  const std::string whole = folder / "whole.jpg";
+  ASSERT_FALSE(WriteJpeg(whole, Detailed(800, 600)));
+  const std::string bytes = ReadFile(whole);
+  WriteFile(folder / "cut.jpg", bytes.substr(0, bytes.size() / 2));
+  const QImage full = DecodeJpeg(whole);
+  const QImage cut = DecodeJpeg(folder / "cut.jpg");
+  ASSERT_EQ(cut.size(), QSize(800, 600));
+  EXPECT_EQ(cut.copy(0, 0, 800, 100), full.copy(0, 0, 800, 100));
+  EXPECT_NE(cut, full);
+  EXPECT_EQ(LoadPhoto(folder / "cut.jpg", {169, 169}).size(), QSize(169, 126));
+}
+
+TEST(FitIntoBox, KeepsProportionsAndNeverGoesBelowOnePixel) {
+  struct Case {
+    QSize picture, box, fitted;
+  };
+  const Case cases[] = {
+      {{750, 500}, {169, 169}, {169, 112}}, {{500, 750}, {169, 169}, {112, 169}},
+      {{400, 300}, {200, 10}, {13, 10}},    {{3000, 4}, {169, 169}, {169, 1}},
+      {{4, 3000}, {169, 169}, {1, 169}},    {{169, 100}, {169, 169}, {169, 100}},
+      {{300, 200}, {}, {300, 200}},
+  };
+  for (const Case& c : cases) {
+    QImage picture(c.picture, QImage::Format_RGB32);
+    picture.fill(QColor(10, 200, 30));
+    const QImage fitted = FitIntoBox(picture, c.box);
+    EXPECT_EQ(fitted.size(), c.fitted) << c.picture.width() << "x" << c.picture.height();
+    EXPECT_EQ(fitted.pixelColor(0, 0), QColor(10, 200, 30));
+  }
+  QImage alpha(40, 40, QImage::Format_ARGB32);
+  alpha.fill(QColor(255, 0, 0, 255));
+  EXPECT_EQ(FitIntoBox(alpha, {10, 10}).pixelColor(5, 5), QColor(255, 0, 0));
+  EXPECT_TRUE(FitIntoBox(QImage(), {10, 10}).isNull());
 }
 
 TEST(JpegExtension, JpgAndJpegInAnyCase) {
