@@ -6,9 +6,6 @@
 namespace spinfolio::archive {
 namespace {
 
-// Deflate looks back at most this far, so a block primed with it compresses as if it were not
-// cut from the bytes before it.
-constexpr std::size_t kWindowSize = 32 * 1024;
 // Two blocks per worker keep the workers busy while the caller fills and hands on the others.
 constexpr int kBlocksPerWorker = 2;
 constexpr int kMaxWorkers = 4;
@@ -33,8 +30,9 @@ BlockDeflater::BlockDeflater(int level, Sink sink, int workers) : sink_(std::mov
   }
   blocks_.resize(static_cast<std::size_t>(count * kBlocksPerWorker + 1));
   for (Block& block : blocks_) {
-    block.input = std::make_unique<unsigned char[]>(kWindowSize + kDeflateBlockSize);
+    block.input = std::make_unique<unsigned char[]>(kDeflateWindowSize + kDeflateBlockSize);
   }
+  window_ = std::make_unique<unsigned char[]>(kDeflateWindowSize);
   filling_ = 0;
   blocks_.front().state = State::Filling;
   for (auto& compressor : compressors_) {
@@ -159,14 +157,16 @@ bool BlockDeflater::submit(bool last) {
   filling_ = -1;
   if (last) return handOn(true);
 
+  // Only a full block is ever followed by another, so its last window is all data. It is kept
+  // aside first: waiting for a free block may hand this one on and give it out again.
+  std::memcpy(window_.get(),
+              block.input.get() + block.dictionarySize + block.size - kDeflateWindowSize,
+              kDeflateWindowSize);
   const int next = takeFreeBlock();
   if (next < 0) return false;
   Block& fresh = blocks_[static_cast<std::size_t>(next)];
-  // Only a full block is ever followed by another, so its last window is all data.
-  fresh.dictionarySize = std::min(kWindowSize, block.size);
-  std::memcpy(fresh.input.get(),
-              block.input.get() + block.dictionarySize + block.size - fresh.dictionarySize,
-              fresh.dictionarySize);
+  std::memcpy(fresh.input.get(), window_.get(), kDeflateWindowSize);
+  fresh.dictionarySize = kDeflateWindowSize;
   fresh.size = 0;
   fresh.state = State::Filling;
   filling_ = next;
@@ -174,7 +174,7 @@ bool BlockDeflater::submit(bool last) {
 }
 
 bool BlockDeflater::write(const void* bytes, std::size_t size) {
-  if (failed_ || setUp_ != Z_OK) return false;
+  if (failed_ || setUp_ != Z_OK || filling_ < 0) return false;
   const auto* from = static_cast<const unsigned char*>(bytes);
   while (size > 0) {
     // A full block is queued only once more bytes come, so the last one always holds data.

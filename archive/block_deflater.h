@@ -17,6 +17,10 @@ namespace spinfolio::archive {
 
 /// The container bytes are compressed in blocks of this size, one block per worker at a time.
 inline constexpr std::size_t kDeflateBlockSize = 256 * 1024;
+/// Deflate looks back at most this far, so a block primed with it compresses as if it were not
+/// cut from the bytes before it.
+inline constexpr std::size_t kDeflateWindowSize = 32 * 1024;
+static_assert(kDeflateBlockSize >= kDeflateWindowSize);
 
 /// Compresses a byte stream into raw deflate data on worker threads, in order. The stream is
 /// cut into blocks; each block starts from the 32 KiB before it as its dictionary and ends on a
@@ -78,6 +82,7 @@ class BlockDeflater {
   Sink sink_;
   int setUp_ = Z_OK;
   std::vector<Block> blocks_;
+  std::unique_ptr<unsigned char[]> window_;  // the last window of the block queued last
   std::vector<std::unique_ptr<Compressor>> compressors_;
   std::deque<int> queued_;  // for the workers
   std::deque<int> order_;   // every block submitted and not yet handed on, oldest first

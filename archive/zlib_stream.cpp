@@ -67,6 +67,7 @@ bool DeflateStream::failed() {
 }
 
 bool DeflateStream::write(const void* bytes, std::size_t size) {
+  if (writeError_) return failed();
   if (!started_) {
     started_ = true;
     const auto header = ZlibHeader(level_);
