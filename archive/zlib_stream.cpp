@@ -20,22 +20,38 @@ int IoFailure(std::error_code* ioError) {
   return kStreamIoError;
 }
 
+// The two bytes zlib writes before its deflate data: the method and window, and the level
+// band, with the check that makes the pair a multiple of 31.
+std::array<unsigned char, 2> ZlibHeader(int level) {
+  const int band = level == 0 || level == 1   ? 0
+                   : level >= 2 && level <= 5 ? 1
+                   : level == 6 || level < 0  ? 2
+                                              : 3;
+  int header = (0x78 << 8) | (band << 6);
+  header += 31 - header % 31;
+  return {static_cast<unsigned char>(header >> 8), static_cast<unsigned char>(header & 0xFF)};
+}
+
 }  // namespace
 
 DeflateStream::DeflateStream(int targetFd, int level, const DeflateOptions& options)
-    : fd_(targetFd), options_(options), setUp_(deflateInit(&stream_, level)) {}
-
-DeflateStream::~DeflateStream() {
-  if (setUp_ == Z_OK) deflateEnd(&stream_);
+    : fd_(targetFd),
+      options_(options),
+      level_(level),
+      deflater_(level,
+                [this](const unsigned char* bytes, std::size_t size) { return put(bytes, size); }) {
 }
 
 bool DeflateStream::put(const unsigned char* bytes, std::size_t size) {
   if (options_.failAfterBytes >= 0 &&
       written_ + static_cast<std::int64_t>(size) > options_.failAfterBytes) {
-    errno = EIO;
+    writeError_ = std::make_error_code(std::errc::io_error);
     return false;
   }
-  if (!WriteFully(fd_, bytes, size)) return false;
+  if (!WriteFully(fd_, bytes, size)) {
+    writeError_ = LastSystemError();
+    return false;
+  }
   written_ += static_cast<std::int64_t>(size);
   if (options_.syncTarget && written_ - pushedToDisk_ >= kPushToDiskEvery) {
     ::sync_file_range(fd_, pushedToDisk_, written_ - pushedToDisk_, SYNC_FILE_RANGE_WRITE);
@@ -44,76 +60,149 @@ bool DeflateStream::put(const unsigned char* bytes, std::size_t size) {
   return true;
 }
 
-bool DeflateStream::run(int flush) {
-  do {
-    stream_.next_out = out_;
-    stream_.avail_out = static_cast<uInt>(sizeof out_);
-    deflate(&stream_, flush);  // cannot fail with a set-up stream and room to write
-    if (!put(out_, sizeof out_ - stream_.avail_out)) return false;
-  } while (stream_.avail_out == 0);
-  return true;
+bool DeflateStream::failed() {
+  const std::error_code reason = writeError_ ? writeError_ : deflater_.failure();
+  errno = reason ? reason.value() : EIO;
+  return false;
 }
 
 bool DeflateStream::write(const void* bytes, std::size_t size) {
-  stream_.next_in = static_cast<Bytef*>(const_cast<void*>(bytes));
-  stream_.avail_in = static_cast<uInt>(size);
-  return run(Z_NO_FLUSH);
+  if (writeError_) return failed();
+  if (!started_) {
+    started_ = true;
+    const auto header = ZlibHeader(level_);
+    if (!put(header.data(), header.size())) return failed();
+  }
+  return deflater_.write(bytes, size) || failed();
 }
 
 bool DeflateStream::finish() {
-  stream_.next_in = nullptr;
-  stream_.avail_in = 0;
-  if (!run(Z_FINISH)) return false;
+  if (!write(nullptr, 0) || !deflater_.finish()) return failed();
+  const std::uint32_t adler = deflater_.adler();
+  const std::array<unsigned char, 4> trailer = {
+      static_cast<unsigned char>(adler >> 24), static_cast<unsigned char>(adler >> 16),
+      static_cast<unsigned char>(adler >> 8), static_cast<unsigned char>(adler)};
+  if (!put(trailer.data(), trailer.size())) return failed();
   return !options_.syncTarget || ::fdatasync(fd_) == 0;
 }
 
-InflateStream::InflateStream(int sourceFd) : fd_(sourceFd) {
-  result_ = inflateInit(&stream_);
-  ended_ = result_ != Z_OK;
+InflateStream::InflateStream(int sourceFd)
+    : fd_(sourceFd),
+      in_(std::make_unique<unsigned char[]>(kChunkSize)),
+      buffers_(std::make_unique<unsigned char[]>(kAheadBuffers * kAheadSize)) {
+  code_ = inflateInit(&stream_);
+  initialised_ = code_ == Z_OK;
+  if (!initialised_) {
+    result_ = code_;
+    done_ = true;
+    return;
+  }
+  thread_ = std::thread([this] { run(); });
 }
 
-InflateStream::~InflateStream() { inflateEnd(&stream_); }
+InflateStream::~InflateStream() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  if (thread_.joinable()) thread_.join();
+  if (initialised_) inflateEnd(&stream_);
+}
 
-bool InflateStream::refill() {
-  outStart_ = 0;
-  outEnd_ = 0;
-  stream_.next_out = out_;
-  stream_.avail_out = static_cast<uInt>(sizeof out_);
+std::size_t InflateStream::inflateInto(unsigned char* out, std::size_t size) {
+  stream_.next_out = out;
+  stream_.avail_out = static_cast<uInt>(size);
   while (!ended_ && stream_.avail_out > 0) {
     if (stream_.avail_in == 0) {
-      const ssize_t got = ReadFully(fd_, in_, sizeof in_);
+      const ssize_t got = ReadFully(fd_, in_.get(), kChunkSize);
       if (got < 0) {
-        ioError_ = LastSystemError();
-        result_ = kStreamIoError;
+        readError_ = LastSystemError();
+        code_ = kStreamIoError;
         ended_ = true;
         break;
       }
       if (got == 0) {  // the file ended before the stream did
-        result_ = Z_DATA_ERROR;
+        code_ = Z_DATA_ERROR;
         ended_ = true;
         break;
       }
-      stream_.next_in = in_;
+      stream_.next_in = in_.get();
       stream_.avail_in = static_cast<uInt>(got);
     }
     const int code = inflate(&stream_, Z_NO_FLUSH);
     if (code == Z_STREAM_END) {
-      result_ = kStreamOk;
+      code_ = kStreamOk;
       ended_ = true;
     } else if (code == Z_NEED_DICT || code == Z_DATA_ERROR) {
-      result_ = Z_DATA_ERROR;
+      code_ = Z_DATA_ERROR;
       ended_ = true;
     } else if (code == Z_MEM_ERROR || code == Z_STREAM_ERROR) {
-      result_ = code;
+      code_ = code;
       ended_ = true;
     }
   }
-  outEnd_ = sizeof out_ - stream_.avail_out;
-  return outEnd_ > 0;
+  return size - stream_.avail_out;
+}
+
+void InflateStream::run() {
+  for (;;) {
+    unsigned char* out = nullptr;
+    std::size_t index = 0;
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return stopping_ || filled_ - released_ < kAheadBuffers; });
+      if (stopping_) return;
+      index = static_cast<std::size_t>(filled_ % kAheadBuffers);
+      out = buffers_.get() + index * kAheadSize;
+    }
+    const std::size_t size = inflateInto(out, kAheadSize);
+    {
+      const std::lock_guard lock(mutex_);
+      if (size > 0) {
+        sizes_[index] = size;
+        ++filled_;
+      }
+      if (ended_) {
+        result_ = code_;
+        ioError_ = readError_;
+        done_ = true;
+      }
+    }
+    changed_.notify_all();
+    if (ended_) return;
+  }
+}
+
+bool InflateStream::advance() {
+  std::unique_lock lock(mutex_);
+  if (holding_) {
+    holding_ = false;
+    ++released_;
+    changed_.notify_all();
+  }
+  changed_.wait(lock, [this] { return done_ || filled_ > released_; });
+  if (filled_ == released_) return false;
+  holding_ = true;
+  const auto index = static_cast<std::size_t>(released_ % kAheadBuffers);
+  out_ = buffers_.get() + index * kAheadSize;
+  outStart_ = 0;
+  outEnd_ = sizes_[index];
+  return true;
+}
+
+int InflateStream::result() const {
+  const std::lock_guard lock(mutex_);
+  return result_;
+}
+
+std::error_code InflateStream::ioError() const {
+  const std::lock_guard lock(mutex_);
+  return ioError_;
 }
 
 std::string_view InflateStream::next(std::size_t size) {
-  if (outStart_ == outEnd_ && !refill()) return {};
+  if (outStart_ == outEnd_ && !advance()) return {};
   const std::size_t piece = std::min(size, outEnd_ - outStart_);
   const std::string_view view(reinterpret_cast<const char*>(out_ + outStart_), piece);
   outStart_ += piece;

@@ -1,11 +1,14 @@
 // Packs and unpacks a generated catalog with libpackhold.so, as the program calls it, and in
-// the same run compresses and decompresses the same container bytes with plain zlib (file to
-// file, the way zlib's own example program does) at the same level. Prints both times and the
-// ratio library / zlib; the work above zlib is copying files.
+// the same run compresses and decompresses the same container bytes with plain single-thread
+// zlib (file to file, the way zlib's own example program does) at the same level. Prints both
+// times, the ratio library / zlib beside its goal, and both archive sizes; exits with 1 when a
+// figure falls short. The library packs on every core; its unpack decompresses on one thread
+// while another writes the files.
 //
 //   packhold_bench [--discs N] [--lines N] [--photos N] [--photo-kb N] [--runs N] [--dir D]
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -31,6 +34,12 @@ using namespace spinfolio;
 
 using bench::Best;
 
+// The goals, as ratios to plain single-thread zlib at the same level.
+constexpr double kPackGoal = 0.65;
+constexpr double kUnpackGoal = 1.05;
+// The blocks compressed in parallel may cost the archive this much size, not more.
+constexpr double kSizeGoal = 1.01;
+
 struct Options {
   int discs = 2000;
   int lines = 500;
@@ -50,6 +59,21 @@ Options ParseOptions(int argc, char** argv) {
                                        {"--runs", &options.runs}},
                                       "packhold-bench/");
   return options;
+}
+
+std::int64_t FileSize(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_size : -1;
+}
+
+// Prints one figure against its goal; false when it falls short.
+bool Meets(const char* what, int level, double ratio, double goal) {
+  const bool met = ratio <= goal;
+  if (!met) {
+    std::printf("short of the goal: %s at level %d is %.3fx, the goal <= %.2fx\n", what, level,
+                ratio, goal);
+  }
+  return met;
 }
 
 void Check(std::error_code error, const std::string& what) {
@@ -157,8 +181,10 @@ int main(int argc, char** argv) {
   Generate(options, tempRoot + folderName, photos);
   const auto nothing = [] {};
 
-  std::printf("%6s %10s %10s %7s %10s %10s %7s\n", "level", "lib pack", "zlib pack", "ratio",
-              "lib open", "zlib open", "ratio");
+  std::printf("%6s %9s %9s %6s %6s | %9s %9s %6s %6s | %10s %10s %7s %6s\n", "level", "lib pack",
+              "zlib pack", "ratio", "goal", "lib open", "zlib open", "ratio", "goal", "lib bytes",
+              "zlib bytes", "ratio", "goal");
+  bool met = true;
   for (const int level : {-1, 1}) {
     const double libraryPack = Best(options.runs, nothing, [&] {
       saveArch(0, level, "Spinfolio", archive.c_str(), tempRoot.c_str(), folderName.c_str(), 0, 1);
@@ -177,9 +203,22 @@ int main(int argc, char** argv) {
           RemoveFolderTree(photos);
         },
         [&] { openArch(archive.c_str(), tempRoot.c_str(), unpackName.c_str(), 0); });
-    std::printf("%6d %9.3fs %9.3fs %6.2fx %9.3fs %9.3fs %6.2fx\n", level, libraryPack, plainPack,
-                libraryPack / plainPack, libraryOpen, plainOpen, libraryOpen / plainOpen);
+    const std::int64_t librarySize = FileSize(archive);
+    const std::int64_t plainSize = FileSize(plainArchive);
+    const double packRatio = libraryPack / plainPack;
+    const double openRatio = libraryOpen / plainOpen;
+    const double sizeRatio = static_cast<double>(librarySize) / static_cast<double>(plainSize);
+    std::printf(
+        "%6d %8.3fs %8.3fs %5.2fx <=%.2fx | %8.3fs %8.3fs %5.2fx <=%.2fx | %10lld %10lld %6.3fx "
+        "<=%.2fx\n",
+        level, libraryPack, plainPack, packRatio, kPackGoal, libraryOpen, plainOpen, openRatio,
+        kUnpackGoal, static_cast<long long>(librarySize), static_cast<long long>(plainSize),
+        sizeRatio, kSizeGoal);
+    // Each check runs, so that every figure short of its goal is named.
+    met = Meets("pack", level, packRatio, kPackGoal) && met;
+    met = Meets("unpack", level, openRatio, kUnpackGoal) && met;
+    met = Meets("archive size", level, sizeRatio, kSizeGoal) && met;
   }
   RemoveFolderTree(options.dir);
-  return 0;
+  return met ? 0 : 1;
 }
