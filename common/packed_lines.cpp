@@ -1,7 +1,10 @@
 #include "common/packed_lines.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
+
+#include "common/replacing_file.h"
 
 namespace spinfolio {
 
@@ -43,16 +46,28 @@ void PackedLines::pushEnd(std::size_t end) {
   ends_.push_back(static_cast<std::uint32_t>(end));
 }
 
+bool PackedLines::holds(std::string_view text) const {
+  return !text.empty() && std::less_equal<>()(bytes_.data(), text.data()) &&
+         std::less<>()(text.data(), bytes_.data() + bytes_.size());
+}
+
 void PackedLines::push_back(std::string_view line) {
+  if (holds(line)) {
+    // A line of this list: the buffer may move while it grows.
+    push_back(std::string(line));
+    return;
+  }
   bytes_ += line;
   pushEnd(bytes_.size());
 }
 
 void PackedLines::append(const PackedLines& other) {
+  // Counted first: the other list may be this one.
   const std::size_t base = bytes_.size();
+  const std::size_t count = other.size();
   bytes_ += other.bytes_;
-  ends_.reserve(ends_.size() + other.size());
-  for (std::size_t i = 0; i < other.size(); ++i) pushEnd(base + other.endOf(i));
+  ends_.reserve(ends_.size() + count);
+  for (std::size_t i = 0; i < count; ++i) pushEnd(base + other.endOf(i));
 }
 
 void PackedLines::append(PackedLines&& other) {
@@ -74,6 +89,10 @@ void PackedLines::rebuildEnds(const std::vector<std::size_t>& lengths) {
 
 void PackedLines::replace(std::size_t index, std::string_view line) {
   if (index >= size()) return;
+  if (holds(line)) {
+    replace(index, std::string(line));
+    return;
+  }
   const std::string_view old = (*this)[index];
   const std::size_t begin = static_cast<std::size_t>(old.data() - bytes_.data());
   std::vector<std::size_t> lengths;
@@ -156,6 +175,43 @@ Lines PackedLines::toLines() const {
   lines.reserve(size());
   for (const std::string_view line : *this) lines.emplace_back(line);
   return lines;
+}
+
+PackedLines SplitPackedLines(std::string_view bytes) {
+  // The lines are counted first, so that the buffer and the ends are allocated once.
+  const std::size_t size = bytes.size();
+  std::size_t breaks = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == size || bytes[i + 1] != '\n'))) {
+      ++breaks;
+    }
+  }
+  PackedLines lines;
+  lines.reserve(breaks + 1, bytes.size());
+  std::size_t start = 0;
+  while (start < size) {
+    std::size_t end = start;
+    while (end < size && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    lines.push_back(bytes.substr(start, end - start));
+    if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::optional<PackedLines> ReadPackedLines(const std::filesystem::path& file) {
+  const std::optional<std::string> bytes = ReadBytes(file);
+  if (!bytes) return std::nullopt;
+  return SplitPackedLines(*bytes);
+}
+
+std::error_code WriteLines(const std::filesystem::path& file, const PackedLines& lines) {
+  ReplacingFile out(file.string());
+  for (const std::string_view line : lines) {
+    out.write(line);
+    out.write("\r\n");
+  }
+  return out.commit();
 }
 
 }  // namespace spinfolio

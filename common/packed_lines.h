@@ -2,10 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "common/text_file.h"
@@ -137,6 +140,8 @@ class PackedLines {
     }
     return (high << 32) | ends_[index];
   }
+  // Whether the text lies in the buffer.
+  bool holds(std::string_view text) const;
   void pushEnd(std::size_t end);
   void rebuildEnds(const std::vector<std::size_t>& lengths);
 
@@ -144,5 +149,15 @@ class PackedLines {
   std::vector<std::uint32_t> ends_;
   std::vector<std::size_t> wraps_;
 };
+
+/// Splits bytes into lines as SplitLines does: a line ends at CR LF, a lone LF or a lone CR; a
+/// break at the very end adds no empty line; nothing is trimmed.
+PackedLines SplitPackedLines(std::string_view bytes);
+
+/// Reads a whole text file into packed lines; nullopt when it cannot be opened or read.
+std::optional<PackedLines> ReadPackedLines(const std::filesystem::path& file);
+
+/// Writes a whole text file as WriteLines does: every line followed by CR LF.
+std::error_code WriteLines(const std::filesystem::path& file, const PackedLines& lines);
 
 }  // namespace spinfolio
