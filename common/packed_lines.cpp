@@ -162,10 +162,9 @@ void PackedLines::removeFlagged(const std::vector<bool>& flags) {
 }
 
 PackedLines PackedLines::permuted(const std::vector<std::uint32_t>& order) const {
+  // A reordering of all lines takes the bytes there are; other orders let the buffer grow.
   PackedLines result;
-  std::size_t total = 0;
-  for (const std::uint32_t index : order) total += (*this)[index].size();
-  result.reserve(order.size(), total);
+  result.reserve(order.size(), order.size() == size() ? bytes_.size() : 0);
   for (const std::uint32_t index : order) result.push_back((*this)[index]);
   return result;
 }
