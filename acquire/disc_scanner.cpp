@@ -17,6 +17,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -466,8 +467,13 @@ class SubtreeSplit {
       subtrees_.push_back({name, {}, {}, false});
     }
     // A second subtree is worth a second thread.
-    if (subtrees_.size() == 2 && !helper_.joinable()) {
-      helper_ = std::jthread([this](const std::stop_token& stopped) { help(stopped); });
+    if (subtrees_.size() == 2 && !helper_.joinable() && !helperRefused_) {
+      try {
+        helper_ = std::jthread([this](const std::stop_token& stopped) { help(stopped); });
+      } catch (const std::system_error&) {
+        // No thread to be had: the calling thread walks every subtree.
+        helperRefused_ = true;
+      }
     }
     ready_.notify_one();
   }
@@ -562,6 +568,7 @@ class SubtreeSplit {
   std::deque<Subtree> subtrees_;
   std::size_t next_ = 0;  // the first subtree no thread took yet
   bool listed_ = false;   // the folder read is listed to its end
+  bool helperRefused_ = false;
   std::jthread helper_;
 };
 
