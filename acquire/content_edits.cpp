@@ -258,15 +258,26 @@ std::vector<std::uint32_t> SortedOrder(const std::vector<const char*>& keys, std
   return order;
 }
 
-void Reorder(Lines& lines, const std::vector<std::uint32_t>& order) {
+void Reorder(Lines& lines, const std::vector<std::uint32_t>& order, std::size_t /*workers*/) {
   Lines sorted;
   sorted.reserve(lines.size());
   for (const auto index : order) sorted.push_back(std::move(lines[index]));
   lines.swap(sorted);
 }
 
-void Reorder(PackedLines& lines, const std::vector<std::uint32_t>& order) {
-  lines = lines.permuted(order);
+// Each worker gathers its slice of the order into a part of its own; the parts are joined.
+void Reorder(PackedLines& lines, const std::vector<std::uint32_t>& order, std::size_t workers) {
+  std::vector<PackedLines> parts(workers);
+  const std::size_t bytes = lines.bytes().size();
+  RunSliced(order.size(), workers, [&](std::size_t worker, std::size_t begin, std::size_t end) {
+    PackedLines& part = parts[worker];
+    // Room for the slice's share of the bytes and a little more; a part grows when it needs to.
+    part.reserve(end - begin, bytes / order.size() * (end - begin) * 9 / 8);
+    for (std::size_t i = begin; i < end; ++i) part.push_back(lines[order[i]]);
+  });
+  PackedLines sorted = std::move(parts.front());
+  for (std::size_t w = 1; w < workers; ++w) sorted.append(parts[w]);
+  lines = std::move(sorted);
 }
 
 void SwapWithNext(Lines& lines, std::size_t index) { std::swap(lines[index], lines[index + 1]); }
@@ -331,7 +342,7 @@ void Sort(LineList& lines, const CodePage& codePage, const QLocale& locale) {
       keys[i] = arenas[w].data() + offsets[i];
     }
   }
-  Reorder(lines, SortedOrder(keys, workers));
+  Reorder(lines, SortedOrder(keys, workers), workers);
 }
 
 }  // namespace
