@@ -265,18 +265,18 @@ void Reorder(Lines& lines, const std::vector<std::uint32_t>& order, std::size_t 
   lines.swap(sorted);
 }
 
-// Each worker gathers its slice of the order into a part of its own; the parts are joined.
+// Each worker gathers its slice of the order into a list of its own; the lists are joined.
 void Reorder(PackedLines& lines, const std::vector<std::uint32_t>& order, std::size_t workers) {
-  std::vector<PackedLines> parts(workers);
+  std::vector<PackedLines> gathered(workers);
   const std::size_t bytes = lines.bytes().size();
   RunSliced(order.size(), workers, [&](std::size_t worker, std::size_t begin, std::size_t end) {
-    PackedLines& part = parts[worker];
-    // Room for the slice's share of the bytes and a little more; a part grows when it needs to.
-    part.reserve(end - begin, bytes / order.size() * (end - begin) * 9 / 8);
-    for (std::size_t i = begin; i < end; ++i) part.push_back(lines[order[i]]);
+    PackedLines& own = gathered[worker];
+    // Room for the slice's share of the bytes and a little more; a list grows when it needs to.
+    own.reserve(end - begin, bytes / order.size() * (end - begin) * 9 / 8);
+    for (std::size_t i = begin; i < end; ++i) own.push_back(lines[order[i]]);
   });
-  PackedLines sorted = std::move(parts.front());
-  for (std::size_t w = 1; w < workers; ++w) sorted.append(parts[w]);
+  PackedLines sorted = std::move(gathered.front());
+  for (std::size_t w = 1; w < workers; ++w) sorted.append(gathered[w]);
   lines = std::move(sorted);
 }
 

@@ -151,7 +151,7 @@ struct Level {
   bool reported = false;         // it is among the unreadable folders
 };
 
-// What one walk, or one part of a walk, lists and reports.
+// What one walk, or one piece of a walk, lists and reports.
 struct WalkOutput {
   PackedLines entries;
   ScanReport report;
@@ -478,19 +478,19 @@ class SubtreeSplit {
     ready_.notify_one();
   }
 
-  // Splices the parts in order into the output, the rest of the folder read last, walking
+  // Splices the pieces in order into the output, the rest of the folder read last, walking
   // subtrees on this thread while the helper is busy. False, with the output incomplete, when a
-  // part was starved of descriptors.
+  // piece was starved of descriptors.
   bool finish(WalkOutput rest, ProgressTicker& events, PackedLines& entries, ScanReport& report) {
     std::unique_lock lock(mutex_);
     segments_.push_back(std::move(rest));
     listed_ = true;
     ready_.notify_all();
-    for (std::size_t part = 0; part < segments_.size(); ++part) {
-      if (segments_[part].starved) return false;
-      splice(segments_[part], entries, report);
-      if (part == subtrees_.size()) break;
-      Subtree& subtree = subtrees_[part];
+    for (std::size_t piece = 0; piece < segments_.size(); ++piece) {
+      if (segments_[piece].starved) return false;
+      splice(segments_[piece], entries, report);
+      if (piece == subtrees_.size()) break;
+      Subtree& subtree = subtrees_[piece];
       while (!subtree.done) {
         if (next_ < subtrees_.size()) {
           walk(lock, next_++, &events);
@@ -539,13 +539,13 @@ class SubtreeSplit {
     done_.notify_all();
   }
 
-  static void splice(WalkOutput& part, PackedLines& entries, ScanReport& report) {
-    entries.append(std::move(part.entries));
-    report.renamedNames += part.report.renamedNames;
-    for (std::string& folder : part.report.unreadableFolders) {
+  static void splice(WalkOutput& piece, PackedLines& entries, ScanReport& report) {
+    entries.append(std::move(piece.entries));
+    report.renamedNames += piece.report.renamedNames;
+    for (std::string& folder : piece.report.unreadableFolders) {
       report.unreadableFolders.push_back(std::move(folder));
     }
-    part = {};
+    piece = {};
   }
 
   void stop() {
