@@ -522,6 +522,22 @@ TEST(ReadDiscTree, ReportsOfAWideTreeComeInTheOrderMet) {
             0);
 }
 
+TEST(ReadDiscTree, AWideTreeIsListedWholeWithFewDescriptors) {
+  TempDir tree;
+  MakeTree(tree.path(), WideTree());
+  const Lines expected = ExpectedListing(tree.path());
+  for (const int spare : {2, 3, 4}) {
+    SCOPED_TRACE(spare);
+    Scanned scanned;
+    {
+      const DescriptorLimit lowered(LimitLeaving(spare));
+      scanned = ScanWithReport(tree.path());
+    }
+    EXPECT_EQ(scanned.lines, expected);
+    EXPECT_TRUE(scanned.report.unreadableFolders.empty());
+  }
+}
+
 TEST(PassesReadFilter, ReadOnlyListed) {
   const CodePage utf8("UTF-8");
   const ReadFilter jpg{true, true, {"jpg"}};
