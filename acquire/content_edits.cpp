@@ -74,7 +74,9 @@ std::optional<DecodedPieces> DecodeJoined(std::string_view joined, std::size_t p
   return decoded;
 }
 
-DecodedPieces DecodeLines(const Lines& lines, std::size_t begin, std::size_t end,
+// Lines or PackedLines.
+template <typename LineList>
+DecodedPieces DecodeLines(const LineList& lines, std::size_t begin, std::size_t end,
                           const CodePage& codePage) {
   {
     std::size_t total = 0;
@@ -256,11 +258,91 @@ std::vector<std::uint32_t> SortedOrder(const std::vector<const char*>& keys, std
   return order;
 }
 
-void Reorder(Lines& lines, const std::vector<std::uint32_t>& order) {
+void Reorder(Lines& lines, const std::vector<std::uint32_t>& order, std::size_t /*workers*/) {
   Lines sorted;
   sorted.reserve(lines.size());
   for (const auto index : order) sorted.push_back(std::move(lines[index]));
   lines.swap(sorted);
+}
+
+// Each worker gathers its slice of the order into a list of its own; the lists are joined.
+void Reorder(PackedLines& lines, const std::vector<std::uint32_t>& order, std::size_t workers) {
+  std::vector<PackedLines> gathered(workers);
+  const std::size_t bytes = lines.bytes().size();
+  RunSliced(order.size(), workers, [&](std::size_t worker, std::size_t begin, std::size_t end) {
+    PackedLines& own = gathered[worker];
+    // Room for the slice's share of the bytes and a little more; a list grows when it needs to.
+    own.reserve(end - begin, bytes / order.size() * (end - begin) * 9 / 8);
+    for (std::size_t i = begin; i < end; ++i) own.push_back(lines[order[i]]);
+  });
+  PackedLines sorted = std::move(gathered.front());
+  for (std::size_t w = 1; w < workers; ++w) sorted.append(gathered[w]);
+  lines = std::move(sorted);
+}
+
+void SwapWithNext(Lines& lines, std::size_t index) { std::swap(lines[index], lines[index + 1]); }
+void SwapWithNext(PackedLines& lines, std::size_t index) { lines.swapWithNext(index); }
+
+template <typename LineList>
+bool MoveUp(LineList& lines, std::vector<bool>& selected) {
+  const std::size_t count = lines.size();
+  if (count < 2 || selected.size() != count || selected.front()) return false;
+  if (std::find(selected.begin(), selected.end(), true) == selected.end()) return false;
+  for (std::size_t i = 1; i < count; ++i) {
+    if (!selected[i]) continue;
+    SwapWithNext(lines, i - 1);
+    selected[i - 1] = true;
+    selected[i] = false;
+  }
+  return true;
+}
+
+template <typename LineList>
+bool MoveDown(LineList& lines, std::vector<bool>& selected) {
+  const std::size_t count = lines.size();
+  if (count < 2 || selected.size() != count || selected.back()) return false;
+  if (std::find(selected.begin(), selected.end(), true) == selected.end()) return false;
+  for (std::size_t i = count - 1; i-- > 0;) {
+    if (!selected[i]) continue;
+    SwapWithNext(lines, i);
+    selected[i + 1] = true;
+    selected[i] = false;
+  }
+  return true;
+}
+
+template <typename LineList>
+void Sort(LineList& lines, const CodePage& codePage, const QLocale& locale) {
+  const std::size_t count = lines.size();
+  if (count < 2) return;
+  const std::size_t workers = WorkerCount(count);
+  const bool byCodePoints = locale.language() == QLocale::C;
+  // Each worker decodes its slice of the lines and appends their keys to an arena of its own.
+  std::vector<std::string> arenas(workers);
+  std::vector<std::size_t> offsets(count);
+  RunSliced(count, workers, [&](std::size_t worker, std::size_t begin, std::size_t end) {
+    std::string& arena = arenas[worker];
+    arena.reserve((end - begin) * 64);
+    const DecodedPieces decoded = DecodeLines(lines, begin, end, codePage);
+    std::optional<IcuCollator> collator;
+    if (!byCodePoints) collator.emplace(locale);
+    for (std::size_t i = begin; i < end; ++i) {
+      offsets[i] = arena.size();
+      const QString text = decoded.piece(i - begin);
+      if (collator && collator->valid()) {
+        collator->appendKey(text, arena);
+      } else {
+        AppendFoldedKey(text, arena);
+      }
+    }
+  });
+  std::vector<const char*> keys(count);
+  for (std::size_t w = 0; w < workers; ++w) {
+    for (std::size_t i = count * w / workers; i < count * (w + 1) / workers; ++i) {
+      keys[i] = arenas[w].data() + offsets[i];
+    }
+  }
+  Reorder(lines, SortedOrder(keys, workers), workers);
 }
 
 }  // namespace
@@ -301,30 +383,18 @@ std::string RenamedEntry(std::string_view entry, std::string_view name) {
   return renamed;
 }
 
-bool MoveSelectedUp(Lines& lines, std::vector<bool>& selected) {
-  const std::size_t count = lines.size();
-  if (count < 2 || selected.size() != count || selected.front()) return false;
-  if (std::find(selected.begin(), selected.end(), true) == selected.end()) return false;
-  for (std::size_t i = 1; i < count; ++i) {
-    if (!selected[i]) continue;
-    std::swap(lines[i], lines[i - 1]);
-    selected[i - 1] = true;
-    selected[i] = false;
-  }
-  return true;
+bool MoveSelectedUp(Lines& lines, std::vector<bool>& selected) { return MoveUp(lines, selected); }
+
+bool MoveSelectedUp(PackedLines& lines, std::vector<bool>& selected) {
+  return MoveUp(lines, selected);
 }
 
 bool MoveSelectedDown(Lines& lines, std::vector<bool>& selected) {
-  const std::size_t count = lines.size();
-  if (count < 2 || selected.size() != count || selected.back()) return false;
-  if (std::find(selected.begin(), selected.end(), true) == selected.end()) return false;
-  for (std::size_t i = count - 1; i-- > 0;) {
-    if (!selected[i]) continue;
-    std::swap(lines[i], lines[i + 1]);
-    selected[i + 1] = true;
-    selected[i] = false;
-  }
-  return true;
+  return MoveDown(lines, selected);
+}
+
+bool MoveSelectedDown(PackedLines& lines, std::vector<bool>& selected) {
+  return MoveDown(lines, selected);
 }
 
 void RemoveSelected(Lines& lines, const std::vector<bool>& selected) {
@@ -337,37 +407,16 @@ void RemoveSelected(Lines& lines, const std::vector<bool>& selected) {
   lines.resize(kept);
 }
 
+void RemoveSelected(PackedLines& lines, const std::vector<bool>& selected) {
+  lines.removeFlagged(selected);
+}
+
 void SortEntries(Lines& lines, const CodePage& codePage, const QLocale& locale) {
-  const std::size_t count = lines.size();
-  if (count < 2) return;
-  const std::size_t workers = WorkerCount(count);
-  const bool byCodePoints = locale.language() == QLocale::C;
-  // Each worker decodes its slice of the lines and appends their keys to an arena of its own.
-  std::vector<std::string> arenas(workers);
-  std::vector<std::size_t> offsets(count);
-  RunSliced(count, workers, [&](std::size_t worker, std::size_t begin, std::size_t end) {
-    std::string& arena = arenas[worker];
-    arena.reserve((end - begin) * 64);
-    const DecodedPieces decoded = DecodeLines(lines, begin, end, codePage);
-    std::optional<IcuCollator> collator;
-    if (!byCodePoints) collator.emplace(locale);
-    for (std::size_t i = begin; i < end; ++i) {
-      offsets[i] = arena.size();
-      const QString text = decoded.piece(i - begin);
-      if (collator && collator->valid()) {
-        collator->appendKey(text, arena);
-      } else {
-        AppendFoldedKey(text, arena);
-      }
-    }
-  });
-  std::vector<const char*> keys(count);
-  for (std::size_t w = 0; w < workers; ++w) {
-    for (std::size_t i = count * w / workers; i < count * (w + 1) / workers; ++i) {
-      keys[i] = arenas[w].data() + offsets[i];
-    }
-  }
-  Reorder(lines, SortedOrder(keys, workers));
+  Sort(lines, codePage, locale);
+}
+
+void SortEntries(PackedLines& lines, const CodePage& codePage, const QLocale& locale) {
+  Sort(lines, codePage, locale);
 }
 
 }  // namespace spinfolio

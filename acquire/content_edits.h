@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/packed_lines.h"
 #include "common/text_file.h"
 #include "platform/code_page.h"
 
@@ -27,16 +28,20 @@ std::string RenamedEntry(std::string_view entry, std::string_view name);
 /// false comes back when no line is selected, there are fewer than two lines, the first line is
 /// selected, or the flags do not match the lines in number.
 bool MoveSelectedUp(Lines& lines, std::vector<bool>& selected);
+bool MoveSelectedUp(PackedLines& lines, std::vector<bool>& selected);
 
 /// The mirror image of MoveSelectedUp: nothing moves when no line is selected, there are fewer
 /// than two lines, the last line is selected, or the flags do not match the lines in number.
 bool MoveSelectedDown(Lines& lines, std::vector<bool>& selected);
+bool MoveSelectedDown(PackedLines& lines, std::vector<bool>& selected);
 
 /// Removes the selected lines, keeping the order of the others; lines without a flag stay.
 void RemoveSelected(Lines& lines, const std::vector<bool>& selected);
+void RemoveSelected(PackedLines& lines, const std::vector<bool>& selected);
 
 /// Sorts ascending, whole lines compared without regard to letter case by the locale's collation,
 /// the lines decoded from the code page; lines that compare equal keep their order.
 void SortEntries(Lines& lines, const CodePage& codePage, const QLocale& locale);
+void SortEntries(PackedLines& lines, const CodePage& codePage, const QLocale& locale);
 
 }  // namespace spinfolio

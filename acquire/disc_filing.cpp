@@ -81,7 +81,7 @@ std::error_code StorePhoto(const std::string& source, const RgbPicture& picture,
 
 std::optional<FilingFailure> FileNewDisc(const CatalogLocation& location, int index,
                                          const DiscData& disc, const RgbPicture& picture,
-                                         const Lines& content, Lines& discList) {
+                                         const PackedLines& content, Lines& discList) {
   const std::string folder = location.catalogFolder();
   if (disc.hasPhoto) {
     // The photo is not part of the catalog's consistency: a failure leaves the disc without one.

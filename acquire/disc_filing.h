@@ -7,6 +7,7 @@
 
 #include "catalog/catalog_location.h"
 #include "common/file_ops.h"
+#include "common/packed_lines.h"
 #include "common/text_file.h"
 #include "photo/jpeg_codec.h"
 
@@ -54,7 +55,7 @@ using FilingFailure = FileFailure;
 /// written.
 std::optional<FilingFailure> FileNewDisc(const CatalogLocation& location, int index,
                                          const DiscData& disc, const RgbPicture& picture,
-                                         const Lines& content, Lines& discList);
+                                         const PackedLines& content, Lines& discList);
 
 /// Rewrites a filed disc's photo, description and entry in place; its content list is not
 /// touched. discList receives the disc list lines written.

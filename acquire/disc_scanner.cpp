@@ -10,9 +10,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "acquire/mounts_table.h"
@@ -145,24 +151,62 @@ struct Level {
   bool reported = false;         // it is among the unreadable folders
 };
 
+// What one walk, or one piece of a walk, lists and reports.
+struct WalkOutput {
+  PackedLines entries;
+  ScanReport report;
+  // A folder could not be opened for want of descriptors, which a walk on one thread, holding
+  // fewer, might have had.
+  bool starved = false;
+};
+
+class SubtreeSplit;
+
 // A depth-first walk with an explicit stack, so that neither the call stack nor the number of
 // open descriptors grows with the depth of the tree.
 class TreeWalk {
  public:
-  TreeWalk(const DiscScan& scan, const CodePage& codePage, Lines& entries)
-      : scan_(scan),
-        codePage_(codePage),
-        entries_(entries),
-        events_(scan.processEvents, kEventInterval) {
+  // Without events the walk never lets a window repaint (it runs off the window's thread).
+  TreeWalk(const DiscScan& scan, const CodePage& codePage, ProgressTicker* events)
+      : scan_(scan), codePage_(codePage), events_(events) {
     prefix_.reserve(1024);
   }
 
-  ScanReport run(const std::string& folder) {
+  // Hands each folder directly in the folder read to the split instead of walking it.
+  void splitInto(SubtreeSplit& split) { split_ = &split; }
+
+  // Walks the folder read.
+  void run(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    noteStarved(fd);
     if (fd < 0 || !enter(fd, false)) {
-      report_.unreadableFolders.emplace_back(kRootPath);
-      return std::move(report_);
+      output_.report.unreadableFolders.emplace_back(kRootPath);
+      return;
     }
+    walkToEnd();
+  }
+
+  // Walks the folder of that name in the folder `parentFd`, as a walk of the whole tree would.
+  void runBelow(int parentFd, const char* name) {
+    const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    noteStarved(fd);
+    const bool renamed = appendName(prefix_, name);
+    if (fd >= 0) {
+      prefix_ += '\\';
+      if (enter(fd, renamed)) {
+        walkToEnd();
+        return;
+      }
+      prefix_.pop_back();
+    }
+    output_.report.unreadableFolders.push_back(prefix_);
+  }
+
+  // What was listed and reported since the last call.
+  WalkOutput takeOutput() { return std::exchange(output_, {}); }
+
+ private:
+  void walkToEnd() {
     while (!levels_.empty()) {
       const char* name = nullptr;
       unsigned char type = DT_UNKNOWN;
@@ -172,10 +216,8 @@ class TreeWalk {
         leave();
       }
     }
-    return std::move(report_);
   }
 
- private:
   // Takes over fd (closed on failure) as the folder the walk now stands in.
   bool enter(int fd, bool renamed) {
     std::unique_ptr<DIR, CloseDir> stream(::fdopendir(fd));
@@ -226,7 +268,11 @@ class TreeWalk {
       type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISLNK(info.st_mode) ? DT_LNK : DT_REG;
     }
     if (type == DT_DIR) {
-      descend(name);
+      if (split_ != nullptr && levels_.size() == 1) {
+        deferFolder(name);
+      } else {
+        descend(name);
+      }
       return;
     }
     // A file, or any other kind of entry, listed as a file.
@@ -247,7 +293,7 @@ class TreeWalk {
       const bool renamed = appendName(line, name);
       line += "</n>";
       line += SizeText(size, scan_.decimalSeparator);
-      entries_.push_back(std::move(line));
+      output_.entries.push_back(line);
       countListed(renamed);
     }
     maybeProcessEvents();
@@ -262,7 +308,7 @@ class TreeWalk {
       if (enter(fd, renamed)) return;
       prefix_.pop_back();
     }
-    report_.unreadableFolders.push_back(prefix_);
+    output_.report.unreadableFolders.push_back(prefix_);
     prefix_.resize(parentLength);
   }
 
@@ -272,8 +318,17 @@ class TreeWalk {
     for (;;) {
       const int fd =
           ::openat(levels_.back().fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (fd >= 0 || (errno != EMFILE && errno != ENFILE) || !closeShallowest()) return fd;
+      if (fd >= 0 || (errno != EMFILE && errno != ENFILE)) return fd;
+      if (!closeShallowest()) {
+        noteStarved(fd);
+        return fd;
+      }
     }
+  }
+
+  // Notes an open that failed for want of descriptors.
+  void noteStarved(int fd) {
+    if (fd < 0 && (errno == EMFILE || errno == ENFILE)) output_.starved = true;
   }
 
   // Closes the open folder nearest the root, never the one the walk stands in, reading the rest
@@ -317,6 +372,7 @@ class TreeWalk {
         firstOpen_ = index;
         break;
       }
+      if (errno == EMFILE || errno == ENFILE) output_.starved = true;
       if (levels_.back().next < levels_.back().pending.size()) reportUnreadable(index);
       levels_.pop_back();
       up += "/..";
@@ -342,15 +398,15 @@ class TreeWalk {
     Level& level = levels_[index];
     if (level.reported) return;
     level.reported = true;
-    report_.unreadableFolders.push_back(index == 0 ? std::string(kRootPath)
-                                                   : prefix_.substr(0, level.prefixLength - 1));
+    output_.report.unreadableFolders.push_back(
+        index == 0 ? std::string(kRootPath) : prefix_.substr(0, level.prefixLength - 1));
   }
 
   // Counts a listed file's sanitized name, and those of the folders above it not counted yet.
   void countListed(bool renamed) {
-    if (renamed) ++report_.renamedNames;
+    if (renamed) ++output_.report.renamedNames;
     for (; countedLevels_ < levels_.size(); ++countedLevels_) {
-      if (levels_[countedLevels_].renamed) ++report_.renamedNames;
+      if (levels_[countedLevels_].renamed) ++output_.report.renamedNames;
     }
   }
 
@@ -367,20 +423,156 @@ class TreeWalk {
 
   // The clock is looked at every 16 files, the hook called when 30 ms have passed.
   void maybeProcessEvents() {
-    if ((++filesSinceCheck_ & 15u) == 0) events_.tick();
+    if ((++filesSinceCheck_ & 15u) == 0 && events_ != nullptr) events_->tick();
   }
+
+  void deferFolder(const char* name);
 
   const DiscScan& scan_;
   const CodePage& codePage_;
-  Lines& entries_;
-  ProgressTicker events_;
+  ProgressTicker* events_;
+  SubtreeSplit* split_ = nullptr;
   unsigned filesSinceCheck_ = 0;
   std::vector<Level> levels_;
   std::size_t firstOpen_ = 0;      // levels below this index are closed, the others open
   std::size_t countedLevels_ = 0;  // levels below this index had their names counted
   std::string prefix_;             // the path of the current folder, ending in "\", or empty
-  ScanReport report_;
+  WalkOutput output_;
 };
+
+// A folder directly in the folder read, walked whole on whichever thread takes it.
+struct Subtree {
+  std::string name;
+  WalkOutput output;
+  std::exception_ptr failure;
+  bool done = false;
+};
+
+// A walk on two threads. The calling thread lists the folder read and hands each folder in it
+// over as a subtree; a helper thread and the calling thread walk the subtrees in turn, and the
+// calling thread splices their lines, in order, between the lines of the folder read.
+class SubtreeSplit {
+ public:
+  SubtreeSplit(const DiscScan& scan, const CodePage& codePage, int rootFd)
+      : scan_(scan), codePage_(codePage), rootFd_(rootFd) {}
+  SubtreeSplit(const SubtreeSplit&) = delete;
+  SubtreeSplit& operator=(const SubtreeSplit&) = delete;
+  ~SubtreeSplit() { stop(); }
+
+  // The folder read listed so far, then a subtree to walk.
+  void defer(WalkOutput before, const char* name) {
+    {
+      const std::lock_guard lock(mutex_);
+      segments_.push_back(std::move(before));
+      subtrees_.push_back({name, {}, {}, false});
+    }
+    // A second subtree is worth a second thread.
+    if (subtrees_.size() == 2 && !helper_.joinable() && !helperRefused_) {
+      try {
+        helper_ = std::jthread([this](const std::stop_token& stopped) { help(stopped); });
+      } catch (const std::system_error&) {
+        // No thread to be had: the calling thread walks every subtree.
+        helperRefused_ = true;
+      }
+    }
+    ready_.notify_one();
+  }
+
+  // Splices the pieces in order into the output, the rest of the folder read last, walking
+  // subtrees on this thread while the helper is busy. False, with the output incomplete, when a
+  // piece was starved of descriptors.
+  bool finish(WalkOutput rest, ProgressTicker& events, PackedLines& entries, ScanReport& report) {
+    std::unique_lock lock(mutex_);
+    segments_.push_back(std::move(rest));
+    listed_ = true;
+    ready_.notify_all();
+    for (std::size_t piece = 0; piece < segments_.size(); ++piece) {
+      if (segments_[piece].starved) return false;
+      splice(segments_[piece], entries, report);
+      if (piece == subtrees_.size()) break;
+      Subtree& subtree = subtrees_[piece];
+      while (!subtree.done) {
+        if (next_ < subtrees_.size()) {
+          walk(lock, next_++, &events);
+        } else {
+          done_.wait_for(lock, kEventInterval);
+          lock.unlock();
+          events.tick();
+          lock.lock();
+        }
+      }
+      if (subtree.failure) std::rethrow_exception(subtree.failure);
+      if (subtree.output.starved) return false;
+      splice(subtree.output, entries, report);
+    }
+    return true;
+  }
+
+ private:
+  void help(const std::stop_token& stopped) {
+    std::unique_lock lock(mutex_);
+    while (!stopped.stop_requested()) {
+      if (next_ < subtrees_.size()) {
+        walk(lock, next_++, nullptr);
+      } else if (listed_) {
+        return;
+      } else {
+        ready_.wait(lock);
+      }
+    }
+  }
+
+  // Walks a subtree with the lock released; subtrees_ is a deque, so the subtree stays in place
+  // while others are added.
+  void walk(std::unique_lock<std::mutex>& lock, std::size_t index, ProgressTicker* events) {
+    Subtree& subtree = subtrees_[index];
+    lock.unlock();
+    try {
+      TreeWalk walk(scan_, codePage_, events);
+      walk.runBelow(rootFd_, subtree.name.c_str());
+      subtree.output = walk.takeOutput();
+    } catch (...) {
+      subtree.failure = std::current_exception();
+    }
+    lock.lock();
+    subtree.done = true;
+    done_.notify_all();
+  }
+
+  static void splice(WalkOutput& piece, PackedLines& entries, ScanReport& report) {
+    entries.append(std::move(piece.entries));
+    report.renamedNames += piece.report.renamedNames;
+    for (std::string& folder : piece.report.unreadableFolders) {
+      report.unreadableFolders.push_back(std::move(folder));
+    }
+    piece = {};
+  }
+
+  void stop() {
+    if (!helper_.joinable()) return;
+    {
+      const std::lock_guard lock(mutex_);
+      helper_.request_stop();
+    }
+    ready_.notify_all();
+    helper_.join();
+  }
+
+  const DiscScan& scan_;
+  const CodePage& codePage_;
+  const int rootFd_;
+  std::mutex mutex_;
+  std::condition_variable ready_;  // a subtree was added, or the folder read is listed
+  std::condition_variable done_;   // a subtree was walked
+  std::deque<WalkOutput> segments_;
+  std::deque<Subtree> subtrees_;
+  std::size_t next_ = 0;  // the first subtree no thread took yet
+  bool listed_ = false;   // the folder read is listed to its end
+  bool helperRefused_ = false;
+  std::jthread helper_;
+};
+
+void TreeWalk::deferFolder(const char* name) { split_->defer(takeOutput(), name); }
 
 bool IsFolder(const std::string& path) {
   struct stat info {};
@@ -398,8 +590,38 @@ std::string Canonical(const std::string& path) {
 }  // namespace
 
 ScanReport ReadDiscTree(const std::string& folder, const DiscScan& scan, const CodePage& codePage,
+                        PackedLines& entries) {
+  ProgressTicker events(scan.processEvents, kEventInterval);
+  if (std::thread::hardware_concurrency() >= 2) {
+    FileDescriptor rootFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (rootFd.valid()) {
+      PackedLines listed;
+      ScanReport report;
+      SubtreeSplit split(scan, codePage, rootFd.get());
+      TreeWalk walk(scan, codePage, &events);
+      walk.splitInto(split);
+      walk.run(folder);
+      if (split.finish(walk.takeOutput(), events, listed, report)) {
+        entries.append(std::move(listed));
+        return report;
+      }
+    }
+    // Short of descriptors: the tree is walked again on this thread alone, which needs fewer.
+  }
+  TreeWalk walk(scan, codePage, &events);
+  walk.run(folder);
+  WalkOutput output = walk.takeOutput();
+  entries.append(std::move(output.entries));
+  return std::move(output.report);
+}
+
+ScanReport ReadDiscTree(const std::string& folder, const DiscScan& scan, const CodePage& codePage,
                         Lines& entries) {
-  return TreeWalk(scan, codePage, entries).run(folder);
+  PackedLines packed;
+  ScanReport report = ReadDiscTree(folder, scan, codePage, packed);
+  entries.reserve(entries.size() + packed.size());
+  for (const std::string_view line : packed) entries.emplace_back(line);
+  return report;
 }
 
 std::optional<std::string> VolumeFolder(const std::string& driveRoot,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalog/settings.h"
+#include "common/packed_lines.h"
 #include "common/text_file.h"
 
 namespace spinfolio {
@@ -52,7 +53,13 @@ struct ScanReport {
 /// "\" separators + "</n>" + size text. Names are in the code page and sanitized. Nothing is
 /// skipped; links to files give their target's size, dangling links 0, links to folders are
 /// listed as files and never followed. Any depth is walked with a bounded number of open
-/// descriptors.
+/// descriptors. The folders directly in the folder read are walked on two threads when the
+/// machine has two cores; processEvents is only ever called on the calling thread, and nothing
+/// else is shared, so the walk itself may run on any thread.
+ScanReport ReadDiscTree(const std::string& folder, const DiscScan& scan, const CodePage& codePage,
+                        PackedLines& entries);
+
+/// The same walk, its entries appended as separate strings.
 ScanReport ReadDiscTree(const std::string& folder, const DiscScan& scan, const CodePage& codePage,
                         Lines& entries);
 

@@ -167,7 +167,9 @@ void DiscView::showChosenDisc() {
   const BusyCursor busy;
   const std::string contentFile = catalog_.catalogFolder() + ContentFileName(disc);
   // A missing content list leaves the pending list as it is.
-  if (FileExists(contentFile)) pendingContent_->setLines(ReadLinesOrEmpty(contentFile));
+  if (!FileExists(contentFile)) return;
+  std::optional<PackedLines> lines = ReadPackedLines(contentFile);
+  pendingContent_->setLines(lines ? std::move(*lines) : PackedLines{});
 }
 
 void DiscView::clearReadDisc() {

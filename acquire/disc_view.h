@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/language.h"
+#include "common/packed_lines.h"
 #include "common/text_file.h"
 #include "shell/content_list_menu.h"
 
@@ -62,7 +63,7 @@ class DiscView final : public QWidget {
  private:
   /// What a walk of the disc in the drive took, and what it has to tell.
   struct DriveRead {
-    Lines entries;
+    PackedLines entries;
     QString reportText;
   };
 

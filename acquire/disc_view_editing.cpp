@@ -80,7 +80,7 @@ void DiscView::renameEntry() {
   if (!current.isValid()) return;
   const CodePage& codePage = CodePage::System();
   // A copy: the prompt below runs an event loop.
-  const std::string entry = pendingContent_->lines()[static_cast<std::size_t>(current.row())];
+  const std::string entry(pendingContent_->lines()[static_cast<std::size_t>(current.row())]);
   const QString oldName = codePage.decode(TagValue(entry, "<n>"));
   const std::optional<QString> name =
       dialogs_.askText(window(), {LocalText(TextId::RenameFileTitle, prefs_.language),
@@ -101,7 +101,7 @@ void DiscView::removeEntries() {
                                       MessageIcon::Question, MessageButtons::YesNo});
   if (answer != MessageAnswer::Yes) return;
   const BusyCursor busy;
-  Lines lines = pendingContent_->lines();
+  PackedLines lines = pendingContent_->lines();
   RemoveSelected(lines, selectedRows());
   pendingContent_->setLines(std::move(lines));
   storeEditedList();
@@ -109,14 +109,14 @@ void DiscView::removeEntries() {
 
 void DiscView::sortEntries() {
   const BusyCursor busy;
-  Lines lines = pendingContent_->lines();
+  PackedLines lines = pendingContent_->lines();
   SortEntries(lines, CodePage::System(), QLocale::system());
   pendingContent_->setLines(std::move(lines));
   storeEditedList();
 }
 
 void DiscView::moveEntries(ContentEdit direction) {
-  Lines lines = pendingContent_->lines();
+  PackedLines lines = pendingContent_->lines();
   std::vector<bool> selected = selectedRows();
   const bool moved = direction == ContentEdit::MoveUp ? MoveSelectedUp(lines, selected)
                                                       : MoveSelectedDown(lines, selected);

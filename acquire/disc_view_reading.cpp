@@ -60,7 +60,6 @@ DiscView::DriveRead DiscView::readDrive(const std::string& volume) {
   scan.decimalSeparator = codePage.encode(QLocale::system().decimalPoint());
   scan.processEvents = [] { QApplication::processEvents(); };
   DriveRead read;
-  read.entries.reserve(4096);
   const ScanReport report = ReadDiscTree(volume, scan, codePage, read.entries);
   // Renamed files and unreadable folders are told after the usual text.
   read.reportText = ScanReportText(report, prefs_.language, codePage);

@@ -1,6 +1,6 @@
-// Times the hand edits of a content list of a million entries: sorting, moving scattered lines
-// up, removing lines, copying all names for the clipboard, and writing the list against cp of a
-// file of the same size.
+// Times the hand edits of a content list of a million entries, held packed as the line model
+// holds it: sorting, moving scattered lines up, removing lines, copying all names for the
+// clipboard, and writing the list against cp of a file of the same size.
 //
 //   content_edit_bench [--entries N] [--runs N] [--dir D] [--cp1250 1]
 
@@ -32,14 +32,13 @@ double Seconds(Clock::time_point start) {
 
 // Paths of a few folder levels with sizes; every fifth in Polish ("Zdjęcia\Łódź\żółw_N.jpg"),
 // in a scrambled order so that sorting has work to do.
-spinfolio::Lines MakeEntries(int count, const spinfolio::CodePage& codePage) {
+spinfolio::PackedLines MakeEntries(int count, const spinfolio::CodePage& codePage) {
   const std::string polish =
       codePage.encode(QString::fromUtf8("Zdj\xC4\x99"
                                         "cia_%d\\\xC5\x81\xC3\xB3"
                                         "d\xC5\xBA\\\xC5\xBC\xC3\xB3\xC5\x82w_%d.jpg"));
   const char* const extensions[] = {"txt", "mp3", "avi", "pdf", "exe", "doc"};
-  spinfolio::Lines lines;
-  lines.reserve(static_cast<std::size_t>(count));
+  spinfolio::PackedLines lines;
   char path[160];
   for (int i = 0; i < count; ++i) {
     const int k = static_cast<int>((static_cast<long long>(i) * 7919) % count);
@@ -56,11 +55,11 @@ spinfolio::Lines MakeEntries(int count, const spinfolio::CodePage& codePage) {
 }
 
 // The best of `runs` timings of work, each on a fresh copy of the lines made outside the timing.
-double Best(int runs, const spinfolio::Lines& lines,
-            const std::function<void(spinfolio::Lines&)>& work) {
+double Best(int runs, const spinfolio::PackedLines& lines,
+            const std::function<void(spinfolio::PackedLines&)>& work) {
   double best = 1e9;
   for (int run = 0; run < runs; ++run) {
-    spinfolio::Lines copy = lines;
+    spinfolio::PackedLines copy = lines;
     const auto start = Clock::now();
     work(copy);
     best = std::min(best, Seconds(start));
@@ -85,17 +84,17 @@ int main(int argc, char** argv) {
   }
   const spinfolio::CodePage codePage(cp1250 ? "CP1250" : "UTF-8");
   const QLocale locale(QLocale::Polish);
-  const spinfolio::Lines lines = MakeEntries(entries, codePage);
+  const spinfolio::PackedLines lines = MakeEntries(entries, codePage);
   const auto count = lines.size();
   std::printf("%zu entries in %s, Polish collation, best of %d\n\n", count, codePage.name().c_str(),
               runs);
 
-  const double sort =
-      Best(runs, lines, [&](spinfolio::Lines& l) { spinfolio::SortEntries(l, codePage, locale); });
+  const double sort = Best(
+      runs, lines, [&](spinfolio::PackedLines& l) { spinfolio::SortEntries(l, codePage, locale); });
 
   std::vector<bool> scattered(count);
   for (std::size_t i = 0; i < 1000; ++i) scattered[1 + (i * 997 + 13) % (count - 1)] = true;
-  const double up = Best(runs, lines, [&](spinfolio::Lines& l) {
+  const double up = Best(runs, lines, [&](spinfolio::PackedLines& l) {
     std::vector<bool> selected = scattered;
     if (!spinfolio::MoveSelectedUp(l, selected)) std::fprintf(stderr, "nothing moved\n");
   });
@@ -103,12 +102,12 @@ int main(int argc, char** argv) {
   std::vector<bool> doomed(count);
   for (std::size_t i = 0; i < 10000; ++i) doomed[(i * 99991) % count] = true;
   const double remove =
-      Best(runs, lines, [&](spinfolio::Lines& l) { spinfolio::RemoveSelected(l, doomed); });
+      Best(runs, lines, [&](spinfolio::PackedLines& l) { spinfolio::RemoveSelected(l, doomed); });
 
   std::vector<int> rows(count);
   for (std::size_t i = 0; i < count; ++i) rows[i] = static_cast<int>(i);
   qsizetype clipboardSize = 0;
-  const double clipboard = Best(runs, lines, [&](spinfolio::Lines& l) {
+  const double clipboard = Best(runs, lines, [&](spinfolio::PackedLines& l) {
     clipboardSize = spinfolio::NamesForClipboard(l, rows, codePage).size();
   });
 

@@ -37,9 +37,8 @@ class CountingDelegate final : public QStyledItemDelegate {
   QAbstractItemDelegate* painter_;
 };
 
-spinfolio::Lines ContentList(int entries) {
-  spinfolio::Lines lines;
-  lines.reserve(static_cast<std::size_t>(entries));
+spinfolio::PackedLines ContentList(int entries) {
+  spinfolio::PackedLines lines;
   for (int i = 0; i < entries; ++i) {
     lines.push_back("<n>Folder" + std::to_string(i % 97) + "\\Sub" + std::to_string(i % 13) +
                     "\\file_" + std::to_string(i) + (i % 3 == 0 ? ".avi" : ".mp3") + "</n><r>" +
@@ -70,7 +69,7 @@ int main(int argc, char** argv) {
   auto* counting = new CountingDelegate(list->itemDelegate(), &form);
   list->setItemDelegate(counting);
   auto* model = qobject_cast<spinfolio::LineListModel*>(list->model());
-  spinfolio::Lines lines = ContentList(entries);
+  spinfolio::PackedLines lines = ContentList(entries);
 
   QElapsedTimer timer;
   timer.start();

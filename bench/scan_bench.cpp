@@ -1,10 +1,10 @@
-// Times the disc content scanner against find on a generated tree, and measures the resident
-// memory of a content list of a million entries.
+// Times the disc content scanner against find on a generated tree (at most 0.8 times find's
+// time wanted), and measures the memory a content list of a million entries holds (at most 1.2
+// times the bytes of its lines wanted). Exits non-zero when either falls short.
 //
 //   scan_bench [--files N] [--folders M]
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "acquire/disc_scanner.h"
@@ -48,10 +49,42 @@ void MakeTree(const std::string& root, int files, int folders) {
   }
 }
 
-long ResidentKilobytes() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
+// The memory the process holds in RAM now, in bytes.
+long long ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long long pages = 0;
+  long long resident = 0;
+  statm >> pages >> resident;
+  return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+constexpr double kScanGoal = 0.8;    // of find's time
+constexpr double kMemoryGoal = 1.2;  // of the bytes of the lines
+
+// A content list of a million entries of typical length: the memory it holds against the
+// bytes of its lines. Measured first, before anything else was allocated and freed.
+bool MeasureList() {
+  const long long before = ResidentBytes();
+  spinfolio::PackedLines big;
+  std::size_t lineBytes = 0;
+  for (int i = 0; i < 1000000; ++i) {
+    const std::string line = "<n>Folder " + std::to_string(i % 977) + "\\Sub\\file_" +
+                             std::to_string(i) + ".dat</n>" +
+                             spinfolio::SizeText(static_cast<std::uint64_t>(i) * 977, ".");
+    lineBytes += line.size();
+    big.push_back(line);
+  }
+  big.shrinkToFit();
+  const long long resident = ResidentBytes() - before;
+  const auto held = static_cast<long long>(big.heldBytes());
+  const double ratio =
+      static_cast<double>(std::max(resident, held)) / static_cast<double>(lineBytes);
+  std::printf(
+      "1,000,000 entries: lines %.1f MB, list holds %.1f MB, resident growth %.1f MB\n"
+      "list / lines: %.2f (at most %.2f wanted)\n",
+      static_cast<double>(lineBytes) / 1e6, static_cast<double>(held) / 1e6,
+      static_cast<double>(resident) / 1e6, ratio, kMemoryGoal);
+  return ratio <= kMemoryGoal;
 }
 
 }  // namespace
@@ -63,6 +96,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--files") == 0) files = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--folders") == 0) folders = std::atoi(argv[i + 1]);
   }
+  const bool compact = MeasureList();
   const char* tmp = std::getenv("TMPDIR");
   const std::string base = (tmp != nullptr && fs::is_directory(tmp)) ? tmp : "/tmp";
   const std::string root = base + "/spinfolio-scan-bench-" + std::to_string(::getpid()) + "/";
@@ -76,7 +110,7 @@ int main(int argc, char** argv) {
   spinfolio::DiscScan scan;
   scan.processEvents = [] {};
   {
-    spinfolio::Lines warm;
+    spinfolio::PackedLines warm;
     spinfolio::ReadDiscTree(root, scan, codePage, warm);
   }
 
@@ -85,7 +119,7 @@ int main(int argc, char** argv) {
   std::size_t entries = 0;
   for (int round = 0; round < 3; ++round) {
     auto start = Clock::now();
-    spinfolio::Lines lines;
+    spinfolio::PackedLines lines;
     spinfolio::ReadDiscTree(root, scan, codePage, lines);
     bestScan = std::min(bestScan, Seconds(start));
     entries = lines.size();
@@ -93,24 +127,11 @@ int main(int argc, char** argv) {
     if (std::system(find.c_str()) != 0) std::fprintf(stderr, "find failed\n");
     bestFind = std::min(bestFind, Seconds(start));
   }
+  const double ratio = bestScan / bestFind;
   std::printf(
       "ReadDiscTree: %.1f ms (%zu entries)\nfind:         %.1f ms\nratio:        %.2f "
-      "(at most 1.50 wanted)\n",
-      bestScan * 1000, entries, bestFind * 1000, bestScan / bestFind);
+      "(at most %.2f wanted)\n",
+      bestScan * 1000, entries, bestFind * 1000, ratio, kScanGoal);
   fs::remove_all(root);
-
-  // A content list of a million entries of typical length.
-  const long before = ResidentKilobytes();
-  spinfolio::Lines big;
-  big.reserve(1000000);
-  for (int i = 0; i < 1000000; ++i) {
-    big.push_back("<n>Folder " + std::to_string(i % 977) + "\\Sub\\file_" + std::to_string(i) +
-                  ".dat</n>" + spinfolio::SizeText(static_cast<std::uint64_t>(i) * 977, "."));
-  }
-  const long after = ResidentKilobytes();
-  std::printf(
-      "1,000,000 entries: peak resident %.1f MB (list adds %.1f MB; under 200 MB "
-      "wanted)\n",
-      after / 1024.0, (after - before) / 1024.0);
-  return 0;
+  return compact && ratio <= kScanGoal ? 0 : 1;
 }

@@ -4,12 +4,12 @@
 
 namespace spinfolio {
 
-QString NamesForClipboard(const Lines& entries, const std::vector<int>& rows,
+QString NamesForClipboard(const PackedLines& entries, const std::vector<int>& rows,
                           const CodePage& codePage) {
   std::string text;
   for (const int row : rows) {
     if (row < 0 || static_cast<std::size_t>(row) >= entries.size()) continue;
-    const std::string& entry = entries[static_cast<std::size_t>(row)];
+    const std::string_view entry = entries[static_cast<std::size_t>(row)];
     text += TagValue(entry, "<n>");
     if (const std::string size = TagValue(entry, "<r>"); !size.empty()) {
       text += '\t';

@@ -208,7 +208,7 @@ void SearchPage::runSearch() {
   results_->clear();
   content_->clear();
 
-  const Lines& entries = catalog_.discLines();
+  const Lines entries = catalog_.discLines().toLines();
   const std::vector<int> found = SearchCatalog({.catalogFolder = catalog_.catalogFolder(),
                                                 .discEntries = entries,
                                                 .discCount = catalog_.discCount(),

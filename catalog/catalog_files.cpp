@@ -22,13 +22,20 @@ int MappedDisc(const Lines& map, int row) {
   return DiscIndexOf(map[static_cast<std::size_t>(row)]);
 }
 
-Lines ReadContentList(const std::string& catalogFolder, int disc) {
+PackedLines ReadContentList(const std::string& catalogFolder, int disc) {
   // Only a regular file is read: anything else in its place reads as no list.
   const std::string file = catalogFolder + ContentFileName(disc);
-  return FileExists(file) ? ReadLinesOrEmpty(file) : Lines{};
+  if (!FileExists(file)) return {};
+  std::optional<PackedLines> lines = ReadPackedLines(file);
+  return lines ? std::move(*lines) : PackedLines{};
 }
 
 std::error_code WriteCatalogFile(const std::string& file, const Lines& lines) {
+  if (IsMarkedReadOnly(file)) return std::make_error_code(std::errc::permission_denied);
+  return WriteLines(file, lines);
+}
+
+std::error_code WriteCatalogFile(const std::string& file, const PackedLines& lines) {
   if (IsMarkedReadOnly(file)) return std::make_error_code(std::errc::permission_denied);
   return WriteLines(file, lines);
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/catalog_names.h"
+#include "common/packed_lines.h"
 #include "common/text_file.h"
 
 namespace spinfolio {
@@ -27,9 +28,10 @@ int MappedDisc(const Lines& map, int row);
 /// Writes a catalog file whole, replacing it. A file the user marked read-only is refused, as the
 /// settings file is.
 std::error_code WriteCatalogFile(const std::string& file, const Lines& lines);
+std::error_code WriteCatalogFile(const std::string& file, const PackedLines& lines);
 
 /// The content list of the disc (its "cd<N>" file in the catalog folder); no lines when the file
 /// is missing or cannot be read.
-Lines ReadContentList(const std::string& catalogFolder, int disc);
+PackedLines ReadContentList(const std::string& catalogFolder, int disc);
 
 }  // namespace spinfolio

@@ -26,7 +26,6 @@ std::string CategoryListFile(const std::string& catalogFolder) {
   return catalogFolder + kCategoryListFile;
 }
 
-
 CategoryListChange Written(const std::string& catalogFolder, Lines categories) {
   const std::string file = CategoryListFile(catalogFolder);
   if (const std::error_code error = WriteCatalogFile(file, categories)) {
@@ -65,8 +64,8 @@ std::string CategoryLine(std::string_view name) {
   return line;
 }
 
-std::string CategoryNameAt(const Lines& categories, int category) {
-  if (!IsIndexOf(categories, category)) return {};
+std::string CategoryNameAt(const PackedLines& categories, int category) {
+  if (category < 0 || static_cast<std::size_t>(category) >= categories.size()) return {};
   return TagValue(categories[static_cast<std::size_t>(category)], "<n>");
 }
 

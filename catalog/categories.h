@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/file_ops.h"
+#include "common/packed_lines.h"
 #include "common/text_file.h"
 
 namespace spinfolio {
@@ -20,7 +21,7 @@ namespace spinfolio {
 std::string CategoryLine(std::string_view name);
 
 /// The name in line `category` of "kat"; empty for a line that is not there.
-std::string CategoryNameAt(const Lines& categories, int category);
+std::string CategoryNameAt(const PackedLines& categories, int category);
 
 /// False when the name cannot stand in a category line: empty, holding a line break (CR or LF),
 /// or holding "<n>" or "</n>", which would cut the name short when the line is read.

@@ -10,7 +10,7 @@ int LineListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant LineListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || !isRow(index.row())) return {};
-  const std::string& line = lines_[static_cast<std::size_t>(index.row())];
+  const std::string_view line = lines_[static_cast<std::size_t>(index.row())];
   switch (role) {
     case Qt::DisplayRole:
       return CodePage::System().decode(line);
@@ -38,24 +38,24 @@ bool LineListModel::setData(const QModelIndex& index, const QVariant& value, int
   return true;
 }
 
-void LineListModel::setLines(Lines lines) {
+void LineListModel::setLines(PackedLines lines) {
   beginResetModel();
   lines_ = std::move(lines);
   checked_.assign(checkable_ ? lines_.size() : 0, false);
   endResetModel();
 }
 
-void LineListModel::appendLine(std::string line) {
+void LineListModel::appendLine(std::string_view line) {
   const int row = rowCount();
   beginInsertRows({}, row, row);
-  lines_.push_back(std::move(line));
+  lines_.push_back(line);
   if (checkable_) checked_.push_back(false);
   endInsertRows();
 }
 
-void LineListModel::setLine(int row, std::string line) {
+void LineListModel::setLine(int row, std::string_view line) {
   if (!isRow(row)) return;
-  lines_[static_cast<std::size_t>(row)] = std::move(line);
+  lines_.replace(static_cast<std::size_t>(row), line);
   const QModelIndex changed = index(row);
   Q_EMIT dataChanged(changed, changed);
 }

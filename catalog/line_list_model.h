@@ -3,11 +3,13 @@
 #include <QAbstractListModel>
 #include <vector>
 
-#include "common/text_file.h"
+#include "common/packed_lines.h"
 
 namespace spinfolio {
 
 /// A list of raw catalog lines for a list or drop-down: the row is the line's index in its file.
+/// The lines are held packed in one buffer, so that a content list of a million entries costs
+/// little more than its bytes.
 /// The display text is the line decoded from the catalog's code page. A checkable list also gives
 /// every row a check box the user can tick.
 class LineListModel : public QAbstractListModel {
@@ -24,14 +26,14 @@ class LineListModel : public QAbstractListModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-  const Lines& lines() const { return lines_; }
+  const PackedLines& lines() const { return lines_; }
   /// New rows, none ticked.
-  void setLines(Lines lines);
+  void setLines(PackedLines lines);
   void clear() { setLines({}); }
   /// A new last row.
-  void appendLine(std::string line);
+  void appendLine(std::string_view line);
   /// The line of a row replaced in place.
-  void setLine(int row, std::string line);
+  void setLine(int row, std::string_view line);
 
   /// Gives the rows check boxes; off by default.
   void setCheckable(bool checkable);
@@ -45,7 +47,7 @@ class LineListModel : public QAbstractListModel {
  private:
   bool isRow(int row) const { return row >= 0 && row < rowCount(); }
 
-  Lines lines_;
+  PackedLines lines_;
   bool checkable_ = false;
   std::vector<bool> checked_;  // one per row while checkable
 };

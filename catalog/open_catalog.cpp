@@ -22,26 +22,26 @@ void OpenCatalog::setPhotoFolder(std::string photoFolder) {
   discs_.refreshMarks(location_.PhotoFolder, catalogFolder());
 }
 
-void OpenCatalog::replaceDiscs(Lines discList) {
+void OpenCatalog::replaceDiscs(PackedLines discList) {
   setDiscLines(std::move(discList));
   Q_EMIT discsReplaced();
 }
 
-void OpenCatalog::renumberDiscs(Lines discList, const DiscRenumbering& renumbering) {
+void OpenCatalog::renumberDiscs(PackedLines discList, const DiscRenumbering& renumbering) {
   setDiscLines(std::move(discList));
   Q_EMIT discsRenumbered(renumbering);
   Q_EMIT discsReplaced();
 }
 
 // The maps name discs by their old indices, so the views they serve are emptied.
-void OpenCatalog::setDiscLines(Lines discList) {
+void OpenCatalog::setDiscLines(PackedLines discList) {
   discs_.setLines(std::move(discList));
   discs_.refreshMarks(location_.PhotoFolder, catalogFolder());
   searchResultMap_.clear();
   memberMap_.clear();
 }
 
-void OpenCatalog::replaceCategories(Lines categories, const CategoryEdit& edit) {
+void OpenCatalog::replaceCategories(PackedLines categories, const CategoryEdit& edit) {
   categories_.setLines(std::move(categories));
   Q_EMIT categoriesReplaced(edit);
 }

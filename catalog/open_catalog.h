@@ -38,8 +38,8 @@ class OpenCatalog final : public QObject {
   const DiscListModel& discs() const { return discs_; }
   LineListModel& categories() { return categories_; }
   const LineListModel& categories() const { return categories_; }
-  const Lines& discLines() const { return discs_.lines(); }
-  const Lines& categoryLines() const { return categories_.lines(); }
+  const PackedLines& discLines() const { return discs_.lines(); }
+  const PackedLines& categoryLines() const { return categories_.lines(); }
   int discCount() const { return discs_.rowCount(); }
   int categoryCount() const { return categories_.rowCount(); }
 
@@ -48,14 +48,14 @@ class OpenCatalog final : public QObject {
   void reload();
   /// The disc list was rewritten (a disc filed or its data changed): the views of disc data
   /// are emptied.
-  void replaceDiscs(Lines discList);
+  void replaceDiscs(PackedLines discList);
   /// The disc list was rewritten by a removal or reordering: views that follow a disc choose it
   /// at its new index; the views of disc data are emptied.
-  void renumberDiscs(Lines discList, const DiscRenumbering& renumbering);
+  void renumberDiscs(PackedLines discList, const DiscRenumbering& renumbering);
   /// A disc's content list was rewritten: the views of content lists are emptied.
   void noteContentReplaced() { Q_EMIT contentReplaced(); }
   /// The category list was rewritten by the edit.
-  void replaceCategories(Lines categories, const CategoryEdit& edit);
+  void replaceCategories(PackedLines categories, const CategoryEdit& edit);
 
   /// Line i: the disc index of row i of the search results, in decimal.
   const Lines& searchResultMap() const { return searchResultMap_; }
@@ -90,7 +90,7 @@ class OpenCatalog final : public QObject {
   void changed();
 
  private:
-  void setDiscLines(Lines discList);
+  void setDiscLines(PackedLines discList);
 
   CatalogLocation location_;
   DiscListModel discs_;

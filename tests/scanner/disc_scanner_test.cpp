@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
+#include <thread>
 
 #include "catalog/reading_rules.h"
 #include "common/file_descriptor.h"
@@ -443,6 +445,95 @@ TEST(ReadDiscTree, ADeepChainIsListedWholeWithFewDescriptors) {
         std::mismatch(scanned.lines.begin(), scanned.lines.end(), expected.begin(), expected.end());
     EXPECT_EQ(difference.first - scanned.lines.begin(),
               scanned.lines.end() - scanned.lines.begin());
+    EXPECT_TRUE(scanned.report.unreadableFolders.empty());
+  }
+}
+
+// A tree wide enough to be walked on two threads: files and folders mixed in the folder read,
+// folders of every size below it, empty ones among them.
+std::vector<TreeItem> WideTree() {
+  std::vector<TreeItem> items;
+  for (int i = 0; i < 40; ++i) {
+    const std::string folder = "d" + std::to_string(i) + "/";
+    items.push_back({"f" + std::to_string(i) + ".txt", static_cast<std::uint64_t>(i) * 1000});
+    if (i % 7 == 3) {
+      items.push_back({folder, 0});
+      continue;
+    }
+    for (int j = 0; j < i % 5; ++j) {
+      items.push_back({folder + "a" + std::to_string(j), static_cast<std::uint64_t>(j)});
+    }
+    items.push_back({folder + "sub/deeper/x", static_cast<std::uint64_t>(i)});
+    items.push_back({folder + "sub/y", 4096});
+  }
+  return items;
+}
+
+TEST(ReadDiscTree, AWideTreeIsListedInOrderAsOneWalkWouldList) {
+  TempDir tree;
+  MakeTree(tree.path(), WideTree());
+  const Lines expected = ExpectedListing(tree.path());
+  ASSERT_GT(expected.size(), 100u);
+  // Appended after what the list held; events only ever on the calling thread.
+  const std::thread::id caller = std::this_thread::get_id();
+  bool elsewhere = false;
+  DiscScan scan;
+  scan.processEvents = [&] { elsewhere = elsewhere || std::this_thread::get_id() != caller; };
+  PackedLines packed{"kept"};
+  const ScanReport report = ReadDiscTree(tree.path(), scan, CodePage("UTF-8"), packed);
+  ASSERT_EQ(packed.size(), expected.size() + 1);
+  EXPECT_EQ(packed[0], "kept");
+  EXPECT_TRUE(std::equal(packed.begin() + 1, packed.end(), expected.begin()));
+  EXPECT_FALSE(elsewhere);
+  EXPECT_EQ(report.renamedNames, 0u);
+  EXPECT_TRUE(report.unreadableFolders.empty());
+  // A list of separate strings gets the same lines.
+  EXPECT_EQ(Scan(tree.path()), expected);
+}
+
+TEST(ReadDiscTree, ReportsOfAWideTreeComeInTheOrderMet) {
+  TempDir tree;
+  std::vector<TreeItem> items = WideTree();
+  // Changed names of folders directly in the folder read count only when a file below is listed.
+  items.push_back({"renamed\n/sub/z", 1});
+  items.push_back({"renamed empty\n/sub/", 0});
+  MakeTree(tree.path(), items);
+  const std::vector<std::string> closed = {"d5", "d12/sub", "d30/sub/deeper", "d31"};
+  std::vector<std::unique_ptr<UnreadableFolder>> locks;
+  for (const std::string& folder : closed) {
+    locks.push_back(std::make_unique<UnreadableFolder>(tree / folder));
+    if (!locks.back()->holds()) GTEST_SKIP() << "folders stay readable here";
+  }
+  // The order met: the folders of the folder read in directory order.
+  std::vector<std::string> expected;
+  for (const auto& entry : fs::directory_iterator(tree.path())) {
+    const std::string name = entry.path().filename().string();
+    for (std::string folder : closed) {
+      if (folder != name && !folder.starts_with(name + "/")) continue;
+      std::replace(folder.begin(), folder.end(), '/', '\\');
+      expected.push_back(folder);
+    }
+  }
+  const Scanned scanned = ScanWithReport(tree.path());
+  EXPECT_EQ(scanned.report.unreadableFolders, expected);
+  EXPECT_EQ(scanned.report.renamedNames, 1u);
+  EXPECT_EQ(std::count_if(scanned.lines.begin(), scanned.lines.end(),
+                          [](const std::string& line) { return line.starts_with("<n>d5\\"); }),
+            0);
+}
+
+TEST(ReadDiscTree, AWideTreeIsListedWholeWithFewDescriptors) {
+  TempDir tree;
+  MakeTree(tree.path(), WideTree());
+  const Lines expected = ExpectedListing(tree.path());
+  for (const int spare : {2, 3, 4}) {
+    SCOPED_TRACE(spare);
+    Scanned scanned;
+    {
+      const DescriptorLimit lowered(LimitLeaving(spare));
+      scanned = ScanWithReport(tree.path());
+    }
+    EXPECT_EQ(scanned.lines, expected);
     EXPECT_TRUE(scanned.report.unreadableFolders.empty());
   }
 }
