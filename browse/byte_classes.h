@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace spinfolio {
+
+// Classifies 16 bytes at once: bit i of a mask stands for bytes[i]. Every function reads all 16
+// bytes, so the caller keeps 16 readable bytes past the last one it cares about. SSE2 where the
+// target has it (every x86-64), else a plain loop.
+
+/// Bytes that end a path scan ('<', CR, LF) and the bytes of the upper half.
+struct PathBytes {
+  std::uint32_t stops = 0;
+  std::uint32_t high = 0;
+};
+
+#if defined(__SSE2__)
+
+inline __m128i Load16(const char* bytes) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+}
+
+inline std::uint32_t Mask(__m128i bytes) {
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes));
+}
+
+inline PathBytes ClassifyPath(const char* bytes) {
+  const __m128i v = Load16(bytes);
+  const __m128i stops = _mm_or_si128(
+      _mm_cmpeq_epi8(v, _mm_set1_epi8('<')),
+      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+  return {Mask(stops), Mask(v)};
+}
+
+inline std::uint32_t LineBreaks(const char* bytes) {
+  const __m128i v = Load16(bytes);
+  return Mask(
+      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+}
+
+inline std::uint32_t EitherByte(const char* bytes, char one, char other) {
+  const __m128i v = Load16(bytes);
+  return Mask(
+      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(one)), _mm_cmpeq_epi8(v, _mm_set1_epi8(other))));
+}
+
+#else
+
+inline PathBytes ClassifyPath(const char* bytes) {
+  PathBytes classes;
+  for (int i = 0; i < 16; ++i) {
+    const char c = bytes[i];
+    if (c == '<' || c == '\r' || c == '\n') classes.stops |= 1u << i;
+    if (static_cast<unsigned char>(c) >= 0x80) classes.high |= 1u << i;
+  }
+  return classes;
+}
+
+inline std::uint32_t LineBreaks(const char* bytes) {
+  std::uint32_t mask = 0;
+  for (int i = 0; i < 16; ++i) {
+    if (bytes[i] == '\r' || bytes[i] == '\n') mask |= 1u << i;
+  }
+  return mask;
+}
+
+inline std::uint32_t EitherByte(const char* bytes, char one, char other) {
+  std::uint32_t mask = 0;
+  for (int i = 0; i < 16; ++i) {
+    if (bytes[i] == one || bytes[i] == other) mask |= 1u << i;
+  }
+  return mask;
+}
+
+#endif
+
+}  // namespace spinfolio
