@@ -112,9 +112,9 @@ class ByteBuffer {
   std::size_t capacity_ = 0;
 };
 
-// Line breaks kept after the bytes of a content list, so that scans may read 16 bytes past any
-// byte of the list and always stop at its end.
-constexpr std::size_t kPadding = 16;
+// Line feeds kept after the bytes of a content list, so that scans may read 16 bytes past any
+// byte of the list (64 past a 64-byte step) and always stop at its end.
+constexpr std::size_t kPadding = 64;
 
 // Reads a whole regular file with one open, one fstat and normally two reads (the second sees
 // the end), followed by kPadding line feeds that are not part of it; nullopt when it is missing
@@ -284,36 +284,8 @@ struct LinePath {
   std::size_t pathEnd = 0;
   std::size_t end = 0;  // the line break, or the end of the bytes
   bool high = false;    // the path may hold bytes of the upper half
+  bool held = false;    // the query was found in the path, taken as ASCII
 };
-
-// A line that starts with "<n>", the way the disc reader writes every line: the path ends at
-// the first "</n>", found by scanning 16 bytes at a time for '<' and line breaks. Relies on the
-// line feeds that ReadWhole puts after the bytes.
-LinePath ScanTaggedLine(const char* data, std::size_t size, std::size_t start) {
-  std::size_t at = start + 3;
-  bool high = false;
-  for (;;) {
-    const PathBytes classes = ClassifyPath(data + at);
-    if (classes.stops == 0) {
-      high = high || classes.high != 0;
-      at += 16;
-      continue;
-    }
-    const int stop = std::countr_zero(classes.stops);
-    high = high || (classes.high & ((1u << stop) - 1)) != 0;
-    at += static_cast<std::size_t>(stop);
-    if (data[at] != '<') return {.end = at};  // the line ends before any "</n>"
-    if (at + 4 <= size && std::memcmp(data + at, "</n>", 4) == 0) break;
-    ++at;
-  }
-  LinePath line{.pathBegin = start + 3, .pathEnd = at, .high = high};
-  for (at += 4;; at += 16) {
-    if (const std::uint32_t breaks = LineBreaks(data + at); breaks != 0) {
-      line.end = at + static_cast<std::size_t>(std::countr_zero(breaks));
-      return line;
-    }
-  }
-}
 
 // Any other line: found whole, then its path taken as TagValue takes it.
 LinePath ScanOtherLine(std::string_view bytes, std::size_t start) {
@@ -402,22 +374,79 @@ class DiscMatcher {
     return {anyPathHolds(*bytes, first), true};
   }
 
+  // Lines before the first byte of the upper half or the query's rarest byte cannot hold the
+  // query, so the search starts at the line of that byte.
   bool anyPathHolds(std::string_view bytes, bool first) {
     const char* const data = bytes.data();
     const std::size_t size = bytes.size();
-    for (std::size_t start = 0; start < size;) {
-      const LinePath line = size - start >= 3 && std::memcmp(data + start, "<n>", 3) == 0
-                                ? ScanTaggedLine(data, size, start)
-                                : ScanOtherLine(bytes, start);
+    std::size_t start = FirstSoughtOrHigh(data, size, plan_.rare, plan_.rareUpper);
+    while (start > 0 && data[start - 1] != '\r' && data[start - 1] != '\n') --start;
+    while (start < size) {
+      const bool tagged = size - start >= 3 && std::memcmp(data + start, "<n>", 3) == 0;
+      const LinePath line =
+          tagged ? scanTaggedLine(data, size, start) : ScanOtherLine(bytes, start);
       if (line.pathEnd > line.pathBegin) {
-        std::string_view path(data + line.pathBegin, line.pathEnd - line.pathBegin);
-        if (first && start == 0 && startsWithMark(path)) path.remove_prefix(3);
-        if (pathHolds(path, line.high)) return true;
+        if (tagged && !line.high) {
+          if (line.held) return true;
+        } else {
+          std::string_view path(data + line.pathBegin, line.pathEnd - line.pathBegin);
+          if (first && start == 0 && startsWithMark(path)) path.remove_prefix(3);
+          if (pathHolds(path, line.high)) return true;
+        }
       }
       const std::size_t end = line.end;
       start = end + (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
     }
     return false;
+  }
+
+  // A line that starts with "<n>", the way the disc reader writes every line: the path ends at
+  // the first "</n>", found by scanning 16 bytes at a time for '<' and line breaks. The same
+  // scan notes bytes of the upper half and compares the query wherever its rarest byte stands,
+  // which settles an ASCII path. Relies on the line feeds that ReadWhole puts after the bytes.
+  LinePath scanTaggedLine(const char* data, std::size_t size, std::size_t start) const {
+    const std::size_t begin = start + 3;
+    const std::size_t length = plan_.query.size();
+    const std::size_t rareAt = plan_.finder.rareAt();
+    std::size_t match = npos;  // where the query first stands from the path on
+    const auto compare = [&](std::uint32_t candidates, std::size_t chunk) {
+      for (; candidates != 0 && match == npos; candidates &= candidates - 1) {
+        const std::size_t rare = chunk + static_cast<std::size_t>(std::countr_zero(candidates));
+        if (rare < begin + rareAt) continue;
+        const std::size_t at = rare - rareAt;
+        if (at + length <= size && matchesAt(data + at)) match = at;
+      }
+    };
+    std::size_t at = begin;
+    std::uint32_t high = 0;
+    for (;;) {
+      const PathBytes classes = ClassifyPath(data + at, plan_.rare, plan_.rareUpper);
+      if (classes.stops == 0) {
+        high |= classes.high;
+        compare(classes.sought, at);
+        at += 16;
+        continue;
+      }
+      const int stop = std::countr_zero(classes.stops);
+      const std::uint32_t before = (1u << stop) - 1;
+      high |= classes.high & before;
+      compare(classes.sought & before, at);
+      at += static_cast<std::size_t>(stop);
+      if (data[at] != '<') return {.end = at};  // the line ends before any "</n>"
+      if (at + 4 <= size && std::memcmp(data + at, "</n>", 4) == 0) break;
+      ++at;
+    }
+    // A later match would end later still.
+    LinePath line{.pathBegin = begin,
+                  .pathEnd = at,
+                  .high = high != 0,
+                  .held = match != npos && match + length <= at};
+    for (at += 4;; at += 16) {
+      if (const std::uint32_t breaks = LineBreaks(data + at); breaks != 0) {
+        line.end = at + static_cast<std::size_t>(std::countr_zero(breaks));
+        return line;
+      }
+    }
   }
 
   // An ASCII path, or one whose other characters the case table lowers to bytes of the upper
