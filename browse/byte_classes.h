@@ -11,9 +11,9 @@
 
 namespace spinfolio {
 
-// Classifies 16 bytes at once: bit i of a mask stands for bytes[i]. Every function reads all 16
-// bytes, so the caller keeps 16 readable bytes past the last one it cares about. SSE2 where the
-// target has it (every x86-64), else a plain loop.
+// Classifies 16 or 32 bytes at once: bit i of a mask stands for bytes[i]. Every function reads
+// all of them, so the caller keeps that many readable bytes past the last one it cares about. SSE2
+// where the target has it (every x86-64), else a plain loop.
 
 /// Bytes that end a path scan ('<', CR, LF), the bytes of the upper half, and either of two
 /// bytes looked for.
@@ -33,14 +33,22 @@ inline std::uint32_t Mask(__m128i bytes) {
   return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes));
 }
 
-inline PathBytes ClassifyPath(const char* bytes, char one, char other) {
+inline PathBytes ClassifyPath16(const char* bytes, __m128i one, __m128i other) {
   const __m128i v = Load16(bytes);
   const __m128i stops = _mm_or_si128(
       _mm_cmpeq_epi8(v, _mm_set1_epi8('<')),
       _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
-  const __m128i sought =
-      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(one)), _mm_cmpeq_epi8(v, _mm_set1_epi8(other)));
+  const __m128i sought = _mm_or_si128(_mm_cmpeq_epi8(v, one), _mm_cmpeq_epi8(v, other));
   return {Mask(stops), Mask(v), Mask(sought)};
+}
+
+/// The classes of 32 bytes at once.
+inline PathBytes ClassifyPath(const char* bytes, char one, char other) {
+  const __m128i first = _mm_set1_epi8(one);
+  const __m128i second = _mm_set1_epi8(other);
+  const PathBytes low = ClassifyPath16(bytes, first, second);
+  const PathBytes high = ClassifyPath16(bytes + 16, first, second);
+  return {low.stops | high.stops << 16, low.high | high.high << 16, low.sought | high.sought << 16};
 }
 
 inline std::uint32_t LineBreaks(const char* bytes) {
@@ -90,7 +98,7 @@ inline std::size_t FirstSoughtOrHigh(const char* bytes, std::size_t size, char o
 
 inline PathBytes ClassifyPath(const char* bytes, char one, char other) {
   PathBytes classes;
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < 32; ++i) {
     const char c = bytes[i];
     if (c == '<' || c == '\r' || c == '\n') classes.stops |= 1u << i;
     if (static_cast<unsigned char>(c) >= 0x80) classes.high |= 1u << i;

@@ -1,6 +1,7 @@
 #include "browse/case_table.h"
 
 #include <QString>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -115,13 +116,19 @@ bool CaseTable::lower(const unsigned char* run, std::size_t size, char* out) con
 
 bool CaseTable::coversAll(const unsigned char* bytes, std::size_t size) const {
   for (std::size_t at = 0; at < size;) {
-    if (bytes[at] < 0x80) {
+    if (bytes[at] >= 0x80) {
+      const std::size_t length = covered(bytes + at, size - at);
+      if (length == 0) return false;
+      at += length;
+    } else if (std::endian::native == std::endian::little && at + 8 <= size) {
+      // Skips ASCII eight bytes at a time, up to the next byte of the upper half.
+      std::uint64_t word;
+      std::memcpy(&word, bytes + at, 8);
+      const std::uint64_t high = word & 0x8080808080808080;
+      at += high == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(high)) / 8;
+    } else {
       ++at;
-      continue;
     }
-    const std::size_t length = covered(bytes + at, size - at);
-    if (length == 0) return false;
-    at += length;
   }
   return true;
 }

@@ -112,7 +112,7 @@ class ByteBuffer {
   std::size_t capacity_ = 0;
 };
 
-// Line feeds kept after the bytes of a content list, so that scans may read 16 bytes past any
+// Line feeds kept after the bytes of a content list, so that scans may read 32 bytes past any
 // byte of the list (64 past a 64-byte step) and always stop at its end.
 constexpr std::size_t kPadding = 64;
 
@@ -386,7 +386,7 @@ class DiscMatcher {
       const LinePath line =
           tagged ? scanTaggedLine(data, size, start) : ScanOtherLine(bytes, start);
       if (line.pathEnd > line.pathBegin) {
-        if (tagged && !line.high) {
+        if (tagged && settledByScan(line, data)) {
           if (line.held) return true;
         } else {
           std::string_view path(data + line.pathBegin, line.pathEnd - line.pathBegin);
@@ -400,8 +400,17 @@ class DiscMatcher {
     return false;
   }
 
+  // The scan compared the query in the path as it stands, which is its lowered form when the
+  // path is ASCII or the case table lowers all its other characters to non-ASCII ones.
+  bool settledByScan(const LinePath& line, const char* data) const {
+    return !line.high ||
+           (plan_.queryAscii &&
+            plan_.table.coversAll(reinterpret_cast<const unsigned char*>(data + line.pathBegin),
+                                  line.pathEnd - line.pathBegin));
+  }
+
   // A line that starts with "<n>", the way the disc reader writes every line: the path ends at
-  // the first "</n>", found by scanning 16 bytes at a time for '<' and line breaks. The same
+  // the first "</n>", found by scanning 32 bytes at a time for '<' and line breaks. The same
   // scan notes bytes of the upper half and compares the query wherever its rarest byte stands,
   // which settles an ASCII path. Relies on the line feeds that ReadWhole puts after the bytes.
   LinePath scanTaggedLine(const char* data, std::size_t size, std::size_t start) const {
@@ -424,7 +433,7 @@ class DiscMatcher {
       if (classes.stops == 0) {
         high |= classes.high;
         compare(classes.sought, at);
-        at += 16;
+        at += 32;
         continue;
       }
       const int stop = std::countr_zero(classes.stops);
