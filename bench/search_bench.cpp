@@ -1,12 +1,14 @@
-// Times the catalog search in all three scopes against grep -c -i -F over the same files, on a
-// generated catalog of 1,000 discs with 1,000 content entries each, from warm files.
+// Times the catalog search in all three scopes against grep -c -i -F over the same files, on
+// generated catalogs of 1,000 discs with 1,000 content entries each, from warm files: a plain
+// one ("zanzibar" and "nowhere to be found" at most 0.4 times grep, "kb" at most 1.0 times), then
+// one with Polish letters (UTF-8) in every path (both queries at most 1.0 times grep).
 //
-//   search_bench [--discs N] [--lines N] [--runs N] [--query TEXT] [--polish 1]
+//   search_bench [--discs N] [--lines N] [--runs N] [--query TEXT] [--polish 0|1]
 //
-// --query adds a query of its own to the two built in; --polish 1 puts Polish letters (UTF-8)
-// into every path.
-// Exits with 1 when the search takes more than twice as long as grep (in the locale of the
-// environment) or 300 ms or more, for either query.
+// --query adds a query of its own to every catalog (at most 1.0 times grep); --polish 0 or 1
+// times only the plain or only the Polish catalog.
+// Exits with 1 when a query takes longer than its goal allows (against grep in the locale of the
+// environment) or 300 ms or more.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -146,44 +148,68 @@ Timing Measure(const std::string& folder, const spinfolio::Lines& entries, const
   return best;
 }
 
+// One query timed on one catalog, and the most it may take, in times grep's time.
+struct Case {
+  std::string query;
+  double goal = 1.0;
+};
+
+// Times the cases on one generated catalog; false when one falls short of its goal.
+bool RunCatalog(const std::string& base, int discs, int lines, int runs, bool polish,
+                const std::vector<Case>& cases) {
+  const std::string folder =
+      base + "/spinfolio-search-bench-" + std::to_string(::getpid()) + (polish ? "-polish/" : "/");
+  const spinfolio::Lines entries = MakeCatalog(folder, discs, lines, polish);
+  std::uintmax_t bytes = 0;
+  for (const auto& file : fs::directory_iterator(folder)) bytes += file.file_size();
+  const char* locale = std::getenv("LC_ALL");
+  std::printf("%s catalog: %d discs x %d lines, %.1f MB in %s; code page %s, LC_ALL=%s\n",
+              polish ? "Polish" : "plain", discs, lines, static_cast<double>(bytes) / 1e6,
+              folder.c_str(), spinfolio::CodePage::System().name().c_str(),
+              locale ? locale : "(unset)");
+
+  Measure(folder, entries, kNoQuery, 1);  // warms the files
+  bool within = true;
+  for (const Case& c : cases) {
+    const Timing best = Measure(folder, entries, c.query.c_str(), runs);
+    const double ratio = best.search / best.grep;
+    const bool met = ratio <= c.goal && best.search < 300.0;
+    std::printf(
+        "query \"%s\": %zu discs found\n  SearchCatalog %7.1f ms\n  grep          %7.1f ms  "
+        "(LC_ALL=C %.1f ms)\n  ratio         %7.2f  (goal: at most %.1f; %.2f against LC_ALL=C)"
+        "%s\n",
+        c.query.c_str(), best.found, best.search, best.grep, best.grepC, ratio, c.goal,
+        best.search / best.grepC, met ? "" : "  SHORT OF THE GOAL");
+    within = within && met;
+  }
+  fs::remove_all(folder);
+  return within;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int discs = 1000;
   int lines = 1000;
   int runs = 5;
-  bool polish = false;
-  std::vector<const char*> queries = {kFewQuery, kNoQuery};
+  int polish = -1;  // both catalogs
+  std::vector<Case> plainCases = {{kFewQuery, 0.4}, {kNoQuery, 0.4}, {"kb", 1.0}};
+  std::vector<Case> polishCases = {{kNoQuery, 1.0}, {kFewQuery, 1.0}};
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--polish") == 0) polish = std::atoi(argv[i + 1]) != 0;
-    if (std::strcmp(argv[i], "--query") == 0) queries.push_back(argv[i + 1]);
+    if (std::strcmp(argv[i], "--polish") == 0) polish = std::atoi(argv[i + 1]) != 0 ? 1 : 0;
+    if (std::strcmp(argv[i], "--query") == 0) {
+      plainCases.push_back({argv[i + 1], 1.0});
+      polishCases.push_back({argv[i + 1], 1.0});
+    }
     if (std::strcmp(argv[i], "--discs") == 0) discs = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--lines") == 0) lines = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--runs") == 0) runs = std::atoi(argv[i + 1]);
   }
   const char* tmp = std::getenv("TMPDIR");
   const std::string base = (tmp != nullptr && fs::is_directory(tmp)) ? tmp : "/tmp";
-  const std::string folder = base + "/spinfolio-search-bench-" + std::to_string(::getpid()) + "/";
-  const spinfolio::Lines entries = MakeCatalog(folder, discs, lines, polish);
-  std::uintmax_t bytes = 0;
-  for (const auto& file : fs::directory_iterator(folder)) bytes += file.file_size();
-  const char* locale = std::getenv("LC_ALL");
-  std::printf("catalog: %d discs x %d lines, %.1f MB in %s; code page %s, LC_ALL=%s\n", discs,
-              lines, static_cast<double>(bytes) / 1e6, folder.c_str(),
-              spinfolio::CodePage::System().name().c_str(), locale ? locale : "(unset)");
-
-  Measure(folder, entries, kNoQuery, 1);  // warms the files
   bool within = true;
-  for (const char* query : queries) {
-    const Timing best = Measure(folder, entries, query, runs);
-    const double ratio = best.search / best.grep;
-    std::printf(
-        "query \"%s\": %zu discs found\n  SearchCatalog %7.1f ms\n  grep          %7.1f ms  "
-        "(LC_ALL=C %.1f ms)\n  ratio         %7.2f  (at most 2 wanted; %.2f against LC_ALL=C)\n",
-        query, best.found, best.search, best.grep, best.grepC, ratio, best.search / best.grepC);
-    within = within && ratio <= 2.0 && best.search < 300.0;
-  }
-  fs::remove_all(folder);
+  if (polish != 1) within = RunCatalog(base, discs, lines, runs, false, plainCases) && within;
+  if (polish != 0) within = RunCatalog(base, discs, lines, runs, true, polishCases) && within;
   std::printf("%s\n", within ? "within bounds" : "OUT OF BOUNDS");
   return within ? 0 : 1;
 }

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -12,10 +14,13 @@
 #include <optional>
 #include <unordered_map>
 
+#include "browse/byte_classes.h"
+#include "browse/case_table.h"
+#include "browse/two_workers.h"
 #include "catalog/reading_rules.h"
 #include "common/catalog_names.h"
+#include "common/code_page_text.h"
 #include "common/file_descriptor.h"
-#include "common/progress_ticker.h"
 #include "common/text_file.h"
 
 namespace spinfolio {
@@ -64,26 +69,12 @@ class QueryFinder {
 
   bool holds(std::string_view text) const { return find(text) != npos; }
 
+  std::size_t rareAt() const { return rareAt_; }
+
  private:
   std::string_view query_;
   std::size_t rareAt_ = 0;  // where the rarest byte stands in the query
 };
-
-bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
-
-// Calls visit for every line of bytes, split as SplitLines splits them, until it returns true.
-template <typename Visit>
-bool AnyLine(std::string_view bytes, Visit visit) {
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = start;
-    while (end < bytes.size() && !IsLineBreak(bytes[end])) ++end;
-    if (visit(bytes.substr(start, end - start), start == 0)) return true;
-    if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++end;
-    start = end + 1;
-  }
-  return false;
-}
 
 // Where TagValue(line, "<n>") takes the content path from: after the first "<n>" up to the
 // first "</n>" of the line; empty when a tag is missing or the closing one comes first.
@@ -99,11 +90,6 @@ Span PathSpan(std::string_view line) {
   const auto close = line.find("</n>");
   if (close == npos || close <= begin) return {};
   return {begin, close};
-}
-
-std::string_view PathOf(std::string_view line) {
-  const Span span = PathSpan(line);
-  return line.substr(span.begin, span.end - span.begin);
 }
 
 // A growable block of bytes that is not cleared when it grows; reused from file to file.
@@ -126,14 +112,19 @@ class ByteBuffer {
   std::size_t capacity_ = 0;
 };
 
+// Line feeds kept after the bytes of a content list, so that scans may read 32 bytes past any
+// byte of the list (64 past a 64-byte step) and always stop at its end.
+constexpr std::size_t kPadding = 64;
+
 // Reads a whole regular file with one open, one fstat and normally two reads (the second sees
-// the end); nullopt when it is missing or cannot be read.
+// the end), followed by kPadding line feeds that are not part of it; nullopt when it is missing
+// or cannot be read.
 std::optional<std::string_view> ReadWhole(const std::string& path, ByteBuffer& buffer) {
   const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!file.valid()) return std::nullopt;
   struct stat status {};
   if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  char* data = buffer.reserve(static_cast<std::size_t>(status.st_size) + 1);
+  char* data = buffer.reserve(static_cast<std::size_t>(status.st_size) + 1 + kPadding);
   std::size_t used = 0;
   for (;;) {
     if (used == buffer.capacity()) data = buffer.reserve(used * 2, used);  // the file grew
@@ -142,9 +133,12 @@ std::optional<std::string_view> ReadWhole(const std::string& path, ByteBuffer& b
       if (errno == EINTR) continue;
       return std::nullopt;
     }
-    if (got == 0) return std::string_view(data, used);
+    if (got == 0) break;
     used += static_cast<std::size_t>(got);
   }
+  data = buffer.reserve(used + kPadding, used);
+  std::memset(data + used, '\n', kPadding);
+  return std::string_view(data, used);
 }
 
 constexpr std::array<char, 128> kAsciiLower = [] {
@@ -189,23 +183,18 @@ bool AsciiStandsAlone(const CodePage& codePage) {
   return seen == sent;
 }
 
-struct Lowered {
-  std::string_view text;
-  bool sameLayout = true;  // every byte kept its place
-};
-
 // Lower-cases bytes exactly as CodePage::lower lowers any text they stand in, for code pages in
-// which ASCII stands alone: ASCII eight bytes at a time, every run of other bytes through the
-// code page, each distinct run converted once per search.
+// which ASCII stands alone: ASCII eight bytes at a time, runs of other bytes by the case table
+// when it holds all their characters, else through the code page, each distinct run converted
+// once per search.
 class Lowerer {
  public:
-  explicit Lowerer(const CodePage& codePage) : codePage_(codePage) {}
+  Lowerer(const CodePage& codePage, const CaseTable& table) : codePage_(codePage), table_(table) {}
 
-  Lowered lower(std::string_view bytes, ByteBuffer& buffer) {
+  std::string_view lower(std::string_view bytes, ByteBuffer& buffer) {
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
     char* out = buffer.reserve(size);
-    bool sameLayout = true;
     std::size_t read = 0;
     std::size_t written = 0;
     while (read < size) {
@@ -226,16 +215,20 @@ class Lowerer {
       }
       std::size_t end = read + 1;
       while (end < size && in[end] >= 0x80) ++end;
+      if (table_.lower(in + read, end - read, out + written)) {
+        written += end - read;
+        read = end;
+        continue;
+      }
       const std::string_view run = lowerRun(bytes.substr(read, end - read));
       if (run.size() != end - read) {
-        sameLayout = false;
         out = buffer.reserve(written + run.size() + (size - end), written);
       }
       std::memcpy(out + written, run.data(), run.size());
       written += run.size();
       read = end;
     }
-    return {std::string_view(out, written), sameLayout};
+    return std::string_view(out, written);
   }
 
  private:
@@ -256,38 +249,85 @@ class Lowerer {
   }
 
   const CodePage& codePage_;
+  const CaseTable& table_;
   std::unordered_map<std::string, std::string, RunHash, std::equal_to<>> runs_;
 };
 
-// Decides disc by disc whether the searched text holds the query. The text is never built: the
-// files are lowered whole and searched, and a hit in a content list counts only inside the path
-// of its line. Queries holding a line break, and code pages in which ASCII does not stand alone,
-// build the text as it is defined instead.
+// What the workers of one search share, read only: the query and how it is looked for.
+struct SearchPlan {
+  explicit SearchPlan(const CatalogSearch& searched)
+      : search(searched),
+        query(searched.query),
+        // Decoding UTF-8 drops a byte-order mark at the very start of a text.
+        leadingMark(searched.codePage.isUtf8() ? "\xEF\xBB\xBF" : ""),
+        byRuns(query.find_first_of(kCrLf) == npos && AsciiStandsAlone(searched.codePage)),
+        finder(query),
+        table(CaseTable::For(searched.codePage)),
+        queryAscii(IsAscii(query)),
+        rare(query.empty() ? '\0' : query[finder.rareAt()]),
+        rareUpper(rare >= 'a' && rare <= 'z' ? static_cast<char>(rare - 32) : rare) {}
+
+  const CatalogSearch& search;
+  const std::string_view query;
+  const std::string_view leadingMark;
+  const bool byRuns;
+  const QueryFinder finder;
+  const CaseTable& table;
+  const bool queryAscii;
+  const char rare;       // the query's rarest byte
+  const char rareUpper;  // the other byte that lowers to it in ASCII (or the same)
+};
+
+// Where the path of one content line lies, and where the line ends.
+struct LinePath {
+  std::size_t pathBegin = 0;
+  std::size_t pathEnd = 0;
+  std::size_t end = 0;  // the line break, or the end of the bytes
+  bool high = false;    // the path may hold bytes of the upper half
+  bool held = false;    // the query was found in the path, taken as ASCII
+};
+
+// Any other line: found whole, then its path taken as TagValue takes it.
+LinePath ScanOtherLine(std::string_view bytes, std::size_t start) {
+  std::size_t end = start;
+  for (;; end += 16) {
+    if (const std::uint32_t breaks = LineBreaks(bytes.data() + end); breaks != 0) {
+      end += static_cast<std::size_t>(std::countr_zero(breaks));
+      break;
+    }
+  }
+  end = std::min(end, bytes.size());
+  const Span span = PathSpan(bytes.substr(start, end - start));
+  const std::string_view path = bytes.substr(start + span.begin, span.end - span.begin);
+  return {.pathBegin = start + span.begin,
+          .pathEnd = start + span.end,
+          .end = end,
+          .high = !IsAscii(path)};
+}
+
+// Decides disc by disc whether the searched text holds the query; one per worker. The text is
+// never built: a content list is searched path by path, where the query may only be found, and
+// the other pieces are lowered and searched one by one. Queries holding a line break, and code
+// pages in which ASCII does not stand alone, build the text as it is defined instead.
 class DiscMatcher {
  public:
-  explicit DiscMatcher(const CatalogSearch& search)
-      : search_(search),
-        query_(search.query),
-        // Decoding UTF-8 drops a byte-order mark at the very start of a text.
-        leadingMark_(search.codePage.isUtf8() ? "\xEF\xBB\xBF" : ""),
-        byRuns_(query_.find_first_of(kCrLf) == npos && AsciiStandsAlone(search.codePage)),
-        finder_(query_),
-        lowerer_(search.codePage) {}
+  explicit DiscMatcher(const SearchPlan& plan)
+      : plan_(plan), lowerer_(plan.search.codePage, plan.table) {}
 
   bool found(int disc) {
-    if (query_.empty()) return true;
-    return byRuns_ ? foundByRuns(disc) : foundByDefinition(disc);
+    if (plan_.query.empty()) return true;
+    return plan_.byRuns ? foundByRuns(disc) : foundByDefinition(disc);
   }
 
  private:
   std::string_view entry(int disc) const {
     const auto index = static_cast<std::size_t>(disc);
-    return index < search_.discEntries.size() ? std::string_view(search_.discEntries[index])
-                                              : std::string_view();
+    const auto entries = plan_.search.discEntries;
+    return index < entries.size() ? std::string_view(entries[index]) : std::string_view();
   }
 
   const std::string& filePath(const std::string& name) {
-    path_.assign(search_.catalogFolder);
+    path_.assign(plan_.search.catalogFolder);
     path_ += name;
     return path_;
   }
@@ -296,7 +336,7 @@ class DiscMatcher {
   // can be searched one by one, in any order. Only the first piece differs: a byte-order mark
   // at its start is dropped.
   bool foundByRuns(int disc) {
-    const SearchScopes& scopes = search_.scopes;
+    const SearchScopes& scopes = plan_.search.scopes;
     const std::string name = scopes.titles ? DiscName(entry(disc)) : std::string();
     // A name holding the query without its mark holds it wherever it stands, so it is tried
     // before any file is read.
@@ -315,12 +355,12 @@ class DiscMatcher {
   }
 
   bool startsWithMark(std::string_view piece) const {
-    return !leadingMark_.empty() && piece.starts_with(leadingMark_);
+    return !plan_.leadingMark.empty() && piece.starts_with(plan_.leadingMark);
   }
 
   bool pieceHolds(std::string_view piece, bool first) {
-    if (first && startsWithMark(piece)) piece.remove_prefix(leadingMark_.size());
-    return finder_.holds(lowerer_.lower(piece, scratch_).text);
+    if (first && startsWithMark(piece)) piece.remove_prefix(plan_.leadingMark.size());
+    return plan_.finder.holds(lowerer_.lower(piece, scratch_));
   }
 
   struct ContentResult {
@@ -331,47 +371,129 @@ class DiscMatcher {
   ContentResult pathsHold(int disc, bool first) {
     const auto bytes = ReadWhole(filePath(ContentFileName(disc)), raw_);
     if (!bytes || bytes->empty()) return {};
-    const Lowered lowered = lowerer_.lower(*bytes, lowered_);
-    const bool markFirst = first && startsWithMark(PathOf(FirstLine(*bytes)));
-    if (!lowered.sameLayout || markFirst) return {pathsHoldLineByLine(*bytes, first), true};
-    return {pathsHoldInPlace(*bytes, lowered.text), true};
+    return {anyPathHolds(*bytes, first), true};
   }
 
-  static std::string_view FirstLine(std::string_view bytes) {
-    std::size_t end = 0;
-    while (end < bytes.size() && !IsLineBreak(bytes[end])) ++end;
-    return bytes.substr(0, end);
+  // Lines before the first byte of the upper half or the query's rarest byte cannot hold the
+  // query, so the search starts at the line of that byte.
+  bool anyPathHolds(std::string_view bytes, bool first) {
+    const char* const data = bytes.data();
+    const std::size_t size = bytes.size();
+    std::size_t start = FirstSoughtOrHigh(data, size, plan_.rare, plan_.rareUpper);
+    while (start > 0 && data[start - 1] != '\r' && data[start - 1] != '\n') --start;
+    while (start < size) {
+      const bool tagged = size - start >= 3 && std::memcmp(data + start, "<n>", 3) == 0;
+      const LinePath line =
+          tagged ? scanTaggedLine(data, size, start) : ScanOtherLine(bytes, start);
+      if (line.pathEnd > line.pathBegin) {
+        if (tagged && settledByScan(line, data)) {
+          if (line.held) return true;
+        } else {
+          std::string_view path(data + line.pathBegin, line.pathEnd - line.pathBegin);
+          if (first && start == 0 && startsWithMark(path)) path.remove_prefix(3);
+          if (pathHolds(path, line.high)) return true;
+        }
+      }
+      const std::size_t end = line.end;
+      start = end + (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
+    }
+    return false;
   }
 
-  // The lowered bytes lie where the raw ones do: every hit is checked against the path of the
-  // raw line it falls in, so hits in size texts and tags are passed over. A hit is the first
-  // one from where the search resumed, so a later hit in the same path cannot end inside it.
-  bool pathsHoldInPlace(std::string_view raw, std::string_view lowered) const {
-    for (std::size_t from = 0;;) {
-      const std::size_t hit = finder_.find(lowered, from);
-      if (hit == npos) return false;
-      std::size_t start = hit;
-      while (start > 0 && !IsLineBreak(lowered[start - 1])) --start;
-      std::size_t end = hit + query_.size();
-      while (end < lowered.size() && !IsLineBreak(lowered[end])) ++end;
-      const Span span = PathSpan(raw.substr(start, end - start));
-      const std::size_t pathBegin = start + span.begin;
-      const std::size_t pathEnd = start + span.end;
-      if (hit < pathBegin) {
-        from = pathBegin;  // before the path: a hit inside it may still follow
-      } else if (hit + query_.size() <= pathEnd) {
-        return true;
-      } else {
-        from = end;
+  // The scan compared the query in the path as it stands, which is its lowered form when the
+  // path is ASCII or the case table lowers all its other characters to non-ASCII ones.
+  bool settledByScan(const LinePath& line, const char* data) const {
+    return !line.high ||
+           (plan_.queryAscii &&
+            plan_.table.coversAll(reinterpret_cast<const unsigned char*>(data + line.pathBegin),
+                                  line.pathEnd - line.pathBegin));
+  }
+
+  // A line that starts with "<n>", the way the disc reader writes every line: the path ends at
+  // the first "</n>", found by scanning 32 bytes at a time for '<' and line breaks. The same
+  // scan notes bytes of the upper half and compares the query wherever its rarest byte stands,
+  // which settles an ASCII path. Relies on the line feeds that ReadWhole puts after the bytes.
+  LinePath scanTaggedLine(const char* data, std::size_t size, std::size_t start) const {
+    const std::size_t begin = start + 3;
+    const std::size_t length = plan_.query.size();
+    const std::size_t rareAt = plan_.finder.rareAt();
+    std::size_t match = npos;  // where the query first stands from the path on
+    const auto compare = [&](std::uint32_t candidates, std::size_t chunk) {
+      for (; candidates != 0 && match == npos; candidates &= candidates - 1) {
+        const std::size_t rare = chunk + static_cast<std::size_t>(std::countr_zero(candidates));
+        if (rare < begin + rareAt) continue;
+        const std::size_t at = rare - rareAt;
+        if (at + length <= size && matchesAt(data + at)) match = at;
+      }
+    };
+    std::size_t at = begin;
+    std::uint32_t high = 0;
+    for (;;) {
+      const PathBytes classes = ClassifyPath(data + at, plan_.rare, plan_.rareUpper);
+      if (classes.stops == 0) {
+        high |= classes.high;
+        compare(classes.sought, at);
+        at += 32;
+        continue;
+      }
+      const int stop = std::countr_zero(classes.stops);
+      const std::uint32_t before = (1u << stop) - 1;
+      high |= classes.high & before;
+      compare(classes.sought & before, at);
+      at += static_cast<std::size_t>(stop);
+      if (data[at] != '<') return {.end = at};  // the line ends before any "</n>"
+      if (at + 4 <= size && std::memcmp(data + at, "</n>", 4) == 0) break;
+      ++at;
+    }
+    // A later match would end later still.
+    LinePath line{.pathBegin = begin,
+                  .pathEnd = at,
+                  .high = high != 0,
+                  .held = match != npos && match + length <= at};
+    for (at += 4;; at += 16) {
+      if (const std::uint32_t breaks = LineBreaks(data + at); breaks != 0) {
+        line.end = at + static_cast<std::size_t>(std::countr_zero(breaks));
+        return line;
       }
     }
   }
 
-  // Some run changed its length when lowered: every path is lowered on its own.
-  bool pathsHoldLineByLine(std::string_view raw, bool first) {
-    return AnyLine(raw, [&](std::string_view line, bool firstLine) {
-      return pieceHolds(PathOf(line), first && firstLine);
-    });
+  // An ASCII path, or one whose other characters the case table lowers to bytes of the upper
+  // half, is searched as it stands, without lowering it first; any other is lowered exactly.
+  bool pathHolds(std::string_view path, bool high) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(path.data());
+    if (!high || (plan_.queryAscii && plan_.table.coversAll(bytes, path.size()))) {
+      return holdsAsItStands(path);
+    }
+    return plan_.finder.holds(lowerer_.lower(path, scratch_));
+  }
+
+  // Looks for the query's rarest byte in either case, 16 bytes at a time, and compares the
+  // query lowered byte by byte there. A byte of the upper half never matches an ASCII one. The
+  // path lies in a content list read by ReadWhole, so 16 bytes past any of its bytes are there.
+  bool holdsAsItStands(std::string_view path) const {
+    const std::size_t length = plan_.query.size();
+    if (path.size() < length) return false;
+    const std::size_t rareAt = plan_.finder.rareAt();
+    const std::size_t last = path.size() - length + rareAt;  // where the rare byte stands last
+    for (std::size_t chunk = rareAt; chunk <= last; chunk += 16) {
+      for (std::uint32_t hits = EitherByte(path.data() + chunk, plan_.rare, plan_.rareUpper);
+           hits != 0; hits &= hits - 1) {
+        const std::size_t at = chunk + static_cast<std::size_t>(std::countr_zero(hits));
+        if (at > last) return false;
+        if (matchesAt(path.data() + at - rareAt)) return true;
+      }
+    }
+    return false;
+  }
+
+  bool matchesAt(const char* start) const {
+    for (std::size_t i = 0; i < plan_.query.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(start[i]);
+      const char lowered = byte < 0x80 ? kAsciiLower[byte] : start[i];
+      if (lowered != plan_.query[i]) return false;
+    }
+    return true;
   }
 
   bool descriptionHolds(int disc, bool first) {
@@ -381,7 +503,7 @@ class DiscMatcher {
 
   // The text as it is defined: built whole and lowered whole.
   bool foundByDefinition(int disc) {
-    const SearchScopes& scopes = search_.scopes;
+    const SearchScopes& scopes = plan_.search.scopes;
     std::string text;
     const auto addLine = [&text](std::string_view line) {
       text += line;
@@ -394,7 +516,7 @@ class DiscMatcher {
     if (scopes.descriptions) {
       for (const auto& line : fileLines(DescriptionFileName(disc))) addLine(line);
     }
-    return finder_.holds(search_.codePage.lower(text));
+    return plan_.finder.holds(plan_.search.codePage.lower(text));
   }
 
   Lines fileLines(const std::string& name) {
@@ -402,14 +524,9 @@ class DiscMatcher {
     return bytes ? SplitLines(*bytes) : Lines{};
   }
 
-  const CatalogSearch& search_;
-  const std::string_view query_;
-  const std::string_view leadingMark_;
-  const bool byRuns_;
-  const QueryFinder finder_;
+  const SearchPlan& plan_;
   Lowerer lowerer_;
   ByteBuffer raw_;
-  ByteBuffer lowered_;
   ByteBuffer scratch_;
   std::string path_;
 };
@@ -417,14 +534,23 @@ class DiscMatcher {
 }  // namespace
 
 std::vector<int> SearchCatalog(const CatalogSearch& search) {
-  DiscMatcher matcher(search);
-  ProgressTicker ticker(search.progress, search.progressInterval);
-  std::vector<int> found;
-  for (int disc = 0; disc < search.discCount; ++disc) {
-    if (matcher.found(disc)) found.push_back(disc);
-    ticker.tick();
+  const SearchPlan plan(search);
+  std::vector<char> found(static_cast<std::size_t>(std::max(search.discCount, 0)), 0);
+  // Each worker has its own matcher; they share only the plan and write only their own discs.
+  VisitOnTwoWorkers(
+      search.discCount,
+      [&plan, &found]() -> ItemVisitor {
+        auto matcher = std::make_shared<DiscMatcher>(plan);
+        return [matcher, &found](int disc) {
+          found[static_cast<std::size_t>(disc)] = matcher->found(disc) ? 1 : 0;
+        };
+      },
+      search.progress, search.progressInterval);
+  std::vector<int> discs;
+  for (std::size_t disc = 0; disc < found.size(); ++disc) {
+    if (found[disc] != 0) discs.push_back(static_cast<int>(disc));
   }
-  return found;
+  return discs;
 }
 
 }  // namespace spinfolio

@@ -30,16 +30,18 @@ struct CatalogSearch {
   std::string_view query;  // in the code page, as typed
   const CodePage& codePage = CodePage::System();
   /// Called now and then while the search runs, at most once per progressInterval, so that a
-  /// window can repaint.
+  /// window can repaint; only ever on the calling thread, also while the search's second
+  /// thread is still at work.
   std::function<void()> progress{};
   std::chrono::milliseconds progressInterval{30};
 };
 
-/// The discs found, in ascending order. The text of disc i is made of lines, each followed by
-/// CR LF: the content path (TagValue "<n>") of every line of "cd<i>" when searching content,
-/// the disc name of entry i when searching titles, every line of "op<i>" when searching
-/// descriptions (a missing file gives no lines); the disc is found when the query occurs in
-/// that text lower-cased by the code page.
+/// The discs found, in ascending order. The discs are shared out between the calling thread and
+/// one more (the calling thread alone when no thread can be started). The text of disc i is made of
+/// lines, each followed by CR LF: the content path (TagValue "<n>") of every line of "cd<i>" when
+/// searching content, the disc name of entry i when searching titles, every line of "op<i>" when
+/// searching descriptions (a missing file gives no lines); the disc is found when the query occurs
+/// in that text lower-cased by the code page.
 std::vector<int> SearchCatalog(const CatalogSearch& search);
 
 }  // namespace spinfolio

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "browse/case_table.h"
 #include "catalog/reading_rules.h"
+#include "common/code_page_text.h"
 #include "common/text_file.h"
 #include "tests/support/temp_dir.h"
 
@@ -264,6 +266,123 @@ TEST_P(SearchAgreementTest, FindsWhatTheLoweredJoinedTextHolds) {
 
 INSTANTIATE_TEST_SUITE_P(CodePages, SearchAgreementTest,
                          ::testing::Values("UTF-8", "CP1250", "SHIFT_JIS"),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                           std::string name = param.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
+
+// The case table lowers exactly what the code page lowers, and holds the Polish letters, so that
+// their paths take the fast way.
+TEST(CaseTableTest, AgreesWithTheCodePageAndHoldsThePolishLetters) {
+  const char* const polish =
+      "\xC4\x84\xC4\x86\xC4\x98\xC5\x81\xC5\x83\xC3\x93\xC5\x9A\xC5\xB9\xC5\xBB"
+      "\xC4\x85\xC4\x87\xC4\x99\xC5\x82\xC5\x84\xC3\xB3\xC5\x9B\xC5\xBA\xC5\xBC";
+  for (const char* name : {"UTF-8", "CP1250", "ISO-8859-2", "CP1254", "SHIFT_JIS"}) {
+    const CodePage codePage(name);
+    ASSERT_EQ(codePage.name(), name) << "iconv lacks the code page";
+    const CaseTable& table = CaseTable::For(codePage);
+    std::vector<std::string> characters;
+    for (int first = 0x80; first <= 0xFF; ++first) {
+      characters.emplace_back(1, static_cast<char>(first));
+      for (int second = 0x80; second <= 0xFF; ++second) {
+        characters.push_back({static_cast<char>(first), static_cast<char>(second)});
+      }
+    }
+    for (const std::string& character : characters) {
+      const auto* bytes = reinterpret_cast<const unsigned char*>(character.data());
+      if (table.covered(bytes, character.size()) != character.size()) continue;
+      std::string lowered(character.size(), '\0');
+      ASSERT_TRUE(table.lower(bytes, character.size(), lowered.data()));
+      ASSERT_EQ(Shown(lowered), Shown(codePage.lower("a" + character).substr(1)))
+          << name << ": " << Shown(character);
+    }
+    if (name == std::string_view("CP1254")) {
+      EXPECT_EQ(table.covered(reinterpret_cast<const unsigned char*>("\xDD"), 1), 0u)
+          << "İ lowers to ASCII";
+    } else if (name != std::string_view("SHIFT_JIS")) {
+      const std::string letters = codePage.encode(QString::fromUtf8(polish));
+      ASSERT_FALSE(IsAscii(letters)) << name;
+      EXPECT_TRUE(
+          table.coversAll(reinterpret_cast<const unsigned char*>(letters.data()), letters.size()))
+          << name;
+    }
+  }
+}
+
+// Many discs with long content lists, shared out between both workers, against the plain text:
+// paths longer than one 16-byte step, Polish letters in either case, characters the table does
+// not hold (some lower to ASCII, some to other lengths), broken bytes and stray tags.
+class ManyDiscsAgreementTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ManyDiscsAgreementTest, FindsWhatTheLoweredJoinedTextHolds) {
+  const CodePage codePage(GetParam());
+  ASSERT_EQ(codePage.name(), GetParam()) << "iconv lacks the code page";
+  std::vector<std::string> pieces;
+  for (const char* text :
+       {"Muzyka\\", "Wykonawca ", "KB", "kb", "K", "b", "<", "</", "</n", "<n>", "</n>", "  ",
+        "\xC5\xBB\xC3\xB3\xC5\x82w",  // Żółw
+        "\xC4\x84\xC4\x98\xC5\x9A",   // ĄĘŚ
+        "\xC4\x85\xC4\x99\xC5\x9B",   // ąęś
+        "\xE2\x84\xAA",               // Kelvin sign, lowers to "k"
+        "\xC4\xB0",                   // İ
+        "\xC5\xB8",                   // Ÿ, lowers to another lead byte
+        "\xC3\x9F"}) {                // ß
+    pieces.push_back(codePage.encode(QString::fromUtf8(text)));
+  }
+  for (const char* raw : {"\xC5", "\x81", "\xA5", "\xB9", "\xEF\xBB\xBF", "\xFF"})
+    pieces.emplace_back(raw);
+  std::mt19937 random(20261213);
+  const auto pick = [&random](std::size_t count) {
+    return static_cast<std::size_t>(
+        std::uniform_int_distribution<int>(0, static_cast<int>(count) - 1)(random));
+  };
+  const auto text = [&](int most) {
+    std::string bytes;
+    for (std::size_t n = pick(static_cast<std::size_t>(most)); n > 0; --n)
+      bytes += pieces[pick(pieces.size())];
+    return bytes;
+  };
+  for (int round = 0; round < 3; ++round) {
+    Catalog catalog;
+    for (int disc = 0; disc < 90; ++disc) {
+      catalog.entries.push_back("<n>" + text(4) + "</n>");
+      std::string list;
+      for (int line = 0; line < 12; ++line) {
+        const std::size_t shape = pick(8);
+        if (shape == 0) list += text(3);  // a line without the usual start
+        list += (shape == 1 ? "<N>" : "<n>") + text(12) + (shape == 2 ? "" : "</n>") + "<r>" +
+                text(3) + " KB</r>" +
+                (shape == 3   ? "\n"
+                 : shape == 4 ? "\r"
+                              : "\r\n");
+      }
+      catalog.write("cd" + std::to_string(disc), list);
+      if (disc % 3 == 0) catalog.write("op" + std::to_string(disc), text(8) + "\r\n");
+    }
+    std::vector<std::string> queries = {"kb", "k", "</n>", "wykonawca k", "\xEF\xBB\xBF"};
+    for (const char* polish : {"\xC5\xBC\xC3\xB3\xC5\x82w", "\xC4\x85\xC4\x99"}) {  // żółw, ąę
+      queries.push_back(codePage.encode(QString::fromUtf8(polish)));
+    }
+    for (int n = 0; n < 8; ++n) {
+      const std::string lowered =
+          codePage.lower(PlainText(catalog, static_cast<int>(pick(90)), kContent));
+      if (lowered.size() < 4) continue;
+      const std::string piece = lowered.substr(pick(lowered.size() - 3), 2 + pick(10));
+      if (piece.find_first_of("\r\n") == std::string::npos) queries.push_back(piece);
+    }
+    for (const std::string& query : queries) {
+      for (const SearchScopes scopes : {kContent, kEverything}) {
+        ASSERT_EQ(catalog.search(query, scopes, codePage),
+                  PlainSearch(catalog, query, scopes, codePage))
+            << "round " << round << ", query \"" << Shown(query) << '"';
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePages, ManyDiscsAgreementTest,
+                         ::testing::Values("UTF-8", "CP1250", "CP1254", "SHIFT_JIS"),
                          [](const ::testing::TestParamInfo<const char*>& param) {
                            std::string name = param.param;
                            std::erase(name, '-');
