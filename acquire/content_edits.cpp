@@ -22,6 +22,9 @@ constexpr std::string_view kSizeClose = "</r>";
 // Below this many lines the work is not split over threads.
 constexpr std::size_t kParallelFrom = 20000;
 
+// Lines decoded at once before their sort keys are made.
+constexpr std::size_t kDecodeBatch = 4096;
+
 std::size_t WorkerCount(std::size_t items) {
   if (items < kParallelFrom) return 1;
   return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
@@ -322,17 +325,21 @@ void Sort(LineList& lines, const CodePage& codePage, const QLocale& locale) {
   std::vector<std::size_t> offsets(count);
   RunSliced(count, workers, [&](std::size_t worker, std::size_t begin, std::size_t end) {
     std::string& arena = arenas[worker];
-    arena.reserve((end - begin) * 64);
-    const DecodedPieces decoded = DecodeLines(lines, begin, end, codePage);
+    arena.reserve((end - begin) * 128);
     std::optional<IcuCollator> collator;
     if (!byCodePoints) collator.emplace(locale);
-    for (std::size_t i = begin; i < end; ++i) {
-      offsets[i] = arena.size();
-      const QString text = decoded.piece(i - begin);
-      if (collator && collator->valid()) {
-        collator->appendKey(text, arena);
-      } else {
-        AppendFoldedKey(text, arena);
+    // Decoded a batch at a time, so that the text stays in the cache while its keys are made.
+    for (std::size_t batch = begin; batch < end; batch += kDecodeBatch) {
+      const std::size_t batchEnd = std::min(end, batch + kDecodeBatch);
+      const DecodedPieces decoded = DecodeLines(lines, batch, batchEnd, codePage);
+      for (std::size_t i = batch; i < batchEnd; ++i) {
+        offsets[i] = arena.size();
+        const QString text = decoded.piece(i - batch);
+        if (collator && collator->valid()) {
+          collator->appendKey(text, arena);
+        } else {
+          AppendFoldedKey(text, arena);
+        }
       }
     }
   });
