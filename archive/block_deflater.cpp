@@ -36,7 +36,13 @@ BlockDeflater::BlockDeflater(int level, Sink sink, int workers) : sink_(std::mov
   filling_ = 0;
   blocks_.front().state = State::Filling;
   for (auto& compressor : compressors_) {
-    workers_.emplace_back([this, &compressor = *compressor] { work(compressor); });
+    try {
+      workers_.emplace_back([this, &compressor = *compressor] { work(compressor); });
+    } catch (const std::system_error&) {
+      // The workers already running do the work; without any, nothing can be compressed.
+      if (workers_.empty()) setUp_ = Z_MEM_ERROR;
+      break;
+    }
   }
 }
 

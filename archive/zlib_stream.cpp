@@ -97,7 +97,14 @@ InflateStream::InflateStream(int sourceFd)
     done_ = true;
     return;
   }
-  thread_ = std::thread([this] { run(); });
+  try {
+    thread_ = std::thread([this] { run(); });
+  } catch (const std::system_error&) {
+    // No thread to decompress on: the stream ends at once with nothing, reported as short of
+    // memory.
+    result_ = Z_MEM_ERROR;
+    done_ = true;
+  }
 }
 
 InflateStream::~InflateStream() {
