@@ -191,7 +191,7 @@ bool RunCatalog(const std::string& base, int discs, int lines, int runs, bool po
 int main(int argc, char** argv) {
   int discs = 1000;
   int lines = 1000;
-  int runs = 5;
+  int runs = 10;
   int polish = -1;  // both catalogs
   std::vector<Case> plainCases = {{kFewQuery, 0.4}, {kNoQuery, 0.4}, {"kb", 1.0}};
   std::vector<Case> polishCases = {{kNoQuery, 1.0}, {kFewQuery, 1.0}};

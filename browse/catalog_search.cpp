@@ -375,29 +375,54 @@ class DiscMatcher {
   }
 
   // Lines before the first byte of the upper half or the query's rarest byte cannot hold the
-  // query, so the search starts at the line of that byte.
+  // query, so the search starts at the line of that byte. Each line's end is where the next one
+  // starts, a chain of dependent steps; the rest is cut in two at a line start and both halves
+  // are walked in step, so that the processor can work on two chains at once.
   bool anyPathHolds(std::string_view bytes, bool first) {
     const char* const data = bytes.data();
     const std::size_t size = bytes.size();
     std::size_t start = FirstSoughtOrHigh(data, size, plan_.rare, plan_.rareUpper);
     while (start > 0 && data[start - 1] != '\r' && data[start - 1] != '\n') --start;
-    while (start < size) {
-      const bool tagged = size - start >= 3 && std::memcmp(data + start, "<n>", 3) == 0;
-      const LinePath line =
-          tagged ? scanTaggedLine(data, size, start) : ScanOtherLine(bytes, start);
-      if (line.pathEnd > line.pathBegin) {
-        if (tagged && settledByScan(line, data)) {
-          if (line.held) return true;
-        } else {
-          std::string_view path(data + line.pathBegin, line.pathEnd - line.pathBegin);
-          if (first && start == 0 && startsWithMark(path)) path.remove_prefix(3);
-          if (pathHolds(path, line.high)) return true;
-        }
-      }
-      const std::size_t end = line.end;
-      start = end + (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
+    LineCursor front{start, LineStartFrom(bytes, start + (size - start + 1) / 2)};
+    LineCursor back{front.end, size};
+    while (front.start < front.end || back.start < back.end) {
+      if (front.start < front.end && lineHolds(bytes, front, first)) return true;
+      if (back.start < back.end && lineHolds(bytes, back, false)) return true;
     }
     return false;
+  }
+
+  // The lines from start up to end, walked one at a time.
+  struct LineCursor {
+    std::size_t start = 0;
+    std::size_t end = 0;
+  };
+
+  // The first line start at or after `from` (the size when none).
+  static std::size_t LineStartFrom(std::string_view bytes, std::size_t from) {
+    if (from == 0) return 0;
+    // A break at from - 1 ends a line, unless it is the CR of a CR LF.
+    std::size_t at = from - 1;
+    while (at < bytes.size() && bytes[at] != '\r' && bytes[at] != '\n') ++at;
+    if (at >= bytes.size()) return bytes.size();
+    if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
+    return at + 1;
+  }
+
+  // Searches the path of the cursor's line and moves the cursor to the next line.
+  bool lineHolds(std::string_view bytes, LineCursor& cursor, bool first) {
+    const char* const data = bytes.data();
+    const std::size_t size = bytes.size();
+    const std::size_t start = cursor.start;
+    const bool tagged = size - start >= 3 && std::memcmp(data + start, "<n>", 3) == 0;
+    const LinePath line = tagged ? scanTaggedLine(data, size, start) : ScanOtherLine(bytes, start);
+    const std::size_t end = line.end;
+    cursor.start = end + (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
+    if (line.pathEnd <= line.pathBegin) return false;
+    if (tagged && settledByScan(line, data)) return line.held;
+    std::string_view path(data + line.pathBegin, line.pathEnd - line.pathBegin);
+    if (first && start == 0 && startsWithMark(path)) path.remove_prefix(3);
+    return pathHolds(path, line.high);
   }
 
   // The scan compared the query in the path as it stands, which is its lowered form when the
