@@ -72,7 +72,7 @@ double Best(int runs, const spinfolio::PackedLines& lines,
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int entries = 1000000;
-  int runs = 3;
+  int runs = 5;
   bool cp1250 = false;
   const char* tmp = std::getenv("TMPDIR");
   std::string dir = (tmp != nullptr && fs::is_directory(tmp)) ? tmp : "/tmp";

@@ -45,7 +45,7 @@ struct Options {
   int lines = 500;
   int photos = 200;
   int photoKiB = 200;
-  int runs = 3;
+  int runs = 5;
   std::string dir;
 };
 
