@@ -187,14 +187,7 @@ PackedLines SplitPackedLines(std::string_view bytes) {
   }
   PackedLines lines;
   lines.reserve(breaks + 1, bytes.size());
-  std::size_t start = 0;
-  while (start < size) {
-    std::size_t end = start;
-    while (end < size && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    lines.push_back(bytes.substr(start, end - start));
-    if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ++end;
-    start = end + 1;
-  }
+  ForEachLine(bytes, [&lines](std::string_view line) { lines.push_back(line); });
   return lines;
 }
 

@@ -12,6 +12,20 @@ namespace spinfolio {
 /// A text file held as its lines, each a byte string in the catalog's code page.
 using Lines = std::vector<std::string>;
 
+/// Calls visit with every line of bytes, split as SplitLines splits them.
+template <typename Visit>
+void ForEachLine(std::string_view bytes, Visit&& visit) {
+  const std::size_t size = bytes.size();
+  std::size_t start = 0;
+  while (start < size) {
+    std::size_t end = start;
+    while (end < size && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    visit(bytes.substr(start, end - start));
+    if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+}
+
 /// Splits bytes into lines: a line ends at CR LF, a lone LF or a lone CR; a break at the very end
 /// adds no empty line; nothing is trimmed.
 Lines SplitLines(std::string_view bytes);
