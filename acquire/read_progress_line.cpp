@@ -71,9 +71,11 @@ void ReadProgressLine::refresh() {
   const QString rest = ReadProgressText(counts, elapsed, stalled, QString(), language_, separator);
   const QString folder = codePage.decode(ProgressFolder(counts.folder));
   const int room = text_->width() - text_->fontMetrics().horizontalAdvance(rest);
-  text_->setText(ReadProgressText(counts, elapsed, stalled,
-                                  text_->fontMetrics().elidedText(folder, Qt::ElideMiddle, room),
-                                  language_, separator));
+  const QString line = ReadProgressText(
+      counts, elapsed, stalled, text_->fontMetrics().elidedText(folder, Qt::ElideMiddle, room),
+      language_, separator);
+  // Counts that outgrow the line lose its end rather than be cut off.
+  text_->setText(text_->fontMetrics().elidedText(line, Qt::ElideRight, text_->width()));
 }
 
 }  // namespace spinfolio

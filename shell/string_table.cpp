@@ -352,7 +352,7 @@ const QHash<int, QString>& Table() {
       {572, QStringLiteral("Nie wyeksportowano do katalogu \"%1\": %2.")},
       {573, QStringLiteral("w bibliotece '%1' brak funkcji %2")},
       {580, QStringLiteral("Pliki: %1, foldery: %2, rozmiar: %3, czas: %4 — %5")},
-      {581, QStringLiteral("czekam na napęd… (od %1 s bez nowego wpisu)")},
+      {581, QStringLiteral("czekam na napęd… (%1 s)")},
       {582, QStringLiteral("Anuluj")},
       {583, QStringLiteral("Wczytywanie przerwano; niczego nie zmieniono.")},
       {601, QStringLiteral("Warning")},
@@ -442,7 +442,7 @@ const QHash<int, QString>& Table() {
       {672, QStringLiteral("Could not export into \"%1\": %2.")},
       {673, QStringLiteral("the library '%1' lacks the entry point %2")},
       {680, QStringLiteral("Files: %1, folders: %2, size: %3, time: %4 — %5")},
-      {681, QStringLiteral("waiting for the drive… (no new entry for %1 s)")},
+      {681, QStringLiteral("waiting for the drive… (%1 s)")},
       {682, QStringLiteral("Cancel")},
       {683, QStringLiteral("Reading cancelled; nothing was changed.")},
   };

@@ -151,10 +151,10 @@ TEST(ReadProgressTextTest, BothLanguagesReadingAndWaiting) {
        QStringLiteral("Files: 1234, folders: 56, size: 1.50 KB, time: 1:05 — Docs")},
       {Language::Polish, 12s, ",",
        QStringLiteral("Pliki: 1234, foldery: 56, rozmiar: 1,50 KB, czas: 1:05 — czekam na "
-                      "napęd… (od 12 s bez nowego wpisu)")},
+                      "napęd… (12 s)")},
       {Language::English, 12s, ".",
        QStringLiteral("Files: 1234, folders: 56, size: 1.50 KB, time: 1:05 — waiting for the "
-                      "drive… (no new entry for 12 s)")},
+                      "drive… (12 s)")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
