@@ -1,6 +1,7 @@
 // The read and re-read commands of the disc view: the disc in the drive into the pending
 // content list, and for a re-read over the chosen disc's stored one.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLocale>
 
@@ -81,6 +82,8 @@ std::optional<DiscView::DriveRead> DiscView::readDrive(const std::string& volume
           : view_(view),
             disabled_(*view.window(), {view.progressLine_, view.window()->findChild<QWidget*>(
                                                                QLatin1String(kTitleBar))}) {
+        // The arrow with the busy sign: the window still takes a click on Cancel.
+        QApplication::setOverrideCursor(Qt::BusyCursor);
         view_.runningRead_ = &walk;
         view_.showProgressLine(true);
         view_.progressLine_->follow(walk.progress(), view_.prefs_.language);
@@ -88,6 +91,7 @@ std::optional<DiscView::DriveRead> DiscView::readDrive(const std::string& volume
       ~Following() {
         view_.runningRead_ = nullptr;
         view_.showProgressLine(false);
+        QApplication::restoreOverrideCursor();
       }
       Following(const Following&) = delete;
       Following& operator=(const Following&) = delete;

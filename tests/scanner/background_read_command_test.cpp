@@ -138,7 +138,7 @@ TEST_F(BackgroundReadCommandTest, ACancelledRereadLeavesTheStoredListUntouched) 
   EXPECT_EQ(changes, 0);
   EXPECT_EQ(line().text(), QStringLiteral("Wczytywanie przerwano; niczego nie zmieniono."));
   EXPECT_TRUE(control<PictureButton>("Image14").isEnabled());
-  // Another disc chosen, or the other mode, takes the line away.
+  // The other mode takes the line away.
   select("RadioButton3");
   EXPECT_FALSE(line().isVisible());
 }
