@@ -62,9 +62,10 @@ class ScanProgress {
 
  private:
   std::array<Counter, kCounters> counters_;
-  mutable std::mutex folderMutex_;
+  // Read at every entry by both walking threads: kept off the line the folder is written to.
+  alignas(64) std::atomic<bool> cancelled_{false};
+  alignas(64) mutable std::mutex folderMutex_;
   std::string folder_;
-  std::atomic<bool> cancelled_{false};
 };
 
 }  // namespace spinfolio
