@@ -167,8 +167,13 @@ class SubtreeSplit;
 class TreeWalk {
  public:
   // Without events the walk never lets a window repaint (it runs off the window's thread).
-  TreeWalk(const DiscScan& scan, const CodePage& codePage, ProgressTicker* events)
-      : scan_(scan), codePage_(codePage), events_(events) {
+  // The thread index chooses the progress counter the walk counts into.
+  TreeWalk(const DiscScan& scan, const CodePage& codePage, ProgressTicker* events,
+           std::size_t thread)
+      : scan_(scan),
+        codePage_(codePage),
+        events_(events),
+        counter_(scan.progress != nullptr ? &scan.progress->counter(thread) : nullptr) {
     prefix_.reserve(1024);
   }
 
@@ -188,6 +193,8 @@ class TreeWalk {
 
   // Walks the folder of that name in the folder `parentFd`, as a walk of the whole tree would.
   void runBelow(int parentFd, const char* name) {
+    if (scan_.progress != nullptr && scan_.progress->cancelled()) return;
+    countFolder();
     const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     noteStarved(fd);
     const bool renamed = appendName(prefix_, name);
@@ -211,6 +218,11 @@ class TreeWalk {
       const char* name = nullptr;
       unsigned char type = DT_UNKNOWN;
       if (nextEntry(name, type)) {
+        if (scan_.beforeEntry) scan_.beforeEntry();
+        if (scan_.progress != nullptr && scan_.progress->cancelled()) {
+          levels_.clear();
+          return;
+        }
         visit(name, type);
       } else {
         leave();
@@ -231,6 +243,7 @@ class TreeWalk {
     level.prefixLength = prefix_.size();
     level.renamed = renamed;
     if (levels_.size() - firstOpen_ > kOpenFolders) closeShallowest();
+    noteFolder();
     return true;
   }
 
@@ -285,6 +298,7 @@ class TreeWalk {
     } else if (stated || ::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
       size = static_cast<std::uint64_t>(info.st_size);
     }
+    if (counter_ != nullptr) counter_->countFile(size);
     if (PassesReadFilter(name, scan_.filter, codePage_)) {
       std::string line;
       line.reserve(prefix_.size() + std::char_traits<char>::length(name) + 32);
@@ -300,6 +314,7 @@ class TreeWalk {
   }
 
   void descend(const char* name) {
+    countFolder();
     const std::size_t parentLength = prefix_.size();
     const int fd = openFolder(name);
     const bool renamed = appendName(prefix_, name);
@@ -379,6 +394,16 @@ class TreeWalk {
     }
     countedLevels_ = std::min(countedLevels_, levels_.size());
     prefix_.resize(levels_.empty() ? 0 : levels_.back().prefixLength);
+    if (!levels_.empty()) noteFolder();
+  }
+
+  void countFolder() {
+    if (counter_ != nullptr) counter_->countFolder();
+  }
+
+  // Tells the progress which folder the walk now stands in.
+  void noteFolder() {
+    if (scan_.progress != nullptr) scan_.progress->noteFolder(prefix_);
   }
 
   static bool reopen(Level& level, int below, const std::string& up) {
@@ -431,6 +456,7 @@ class TreeWalk {
   const DiscScan& scan_;
   const CodePage& codePage_;
   ProgressTicker* events_;
+  ScanProgress::Counter* counter_;
   SubtreeSplit* split_ = nullptr;
   unsigned filesSinceCheck_ = 0;
   std::vector<Level> levels_;
@@ -528,7 +554,8 @@ class SubtreeSplit {
     Subtree& subtree = subtrees_[index];
     lock.unlock();
     try {
-      TreeWalk walk(scan_, codePage_, events);
+      // The calling thread walks with events and counts into the first counter.
+      TreeWalk walk(scan_, codePage_, events, events != nullptr ? 0 : 1);
       walk.runBelow(rootFd_, subtree.name.c_str());
       subtree.output = walk.takeOutput();
     } catch (...) {
@@ -598,7 +625,7 @@ ScanReport ReadDiscTree(const std::string& folder, const DiscScan& scan, const C
       PackedLines listed;
       ScanReport report;
       SubtreeSplit split(scan, codePage, rootFd.get());
-      TreeWalk walk(scan, codePage, &events);
+      TreeWalk walk(scan, codePage, &events, 0);
       walk.splitInto(split);
       walk.run(folder);
       if (split.finish(walk.takeOutput(), events, listed, report)) {
@@ -607,8 +634,12 @@ ScanReport ReadDiscTree(const std::string& folder, const DiscScan& scan, const C
       }
     }
     // Short of descriptors: the tree is walked again on this thread alone, which needs fewer.
+    if (scan.progress != nullptr) {
+      if (scan.progress->cancelled()) return {};
+      scan.progress->restart();
+    }
   }
-  TreeWalk walk(scan, codePage, &events);
+  TreeWalk walk(scan, codePage, &events, 0);
   walk.run(folder);
   WalkOutput output = walk.takeOutput();
   entries.append(std::move(output.entries));

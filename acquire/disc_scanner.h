@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "acquire/scan_progress.h"
 #include "catalog/settings.h"
 #include "common/packed_lines.h"
 #include "common/text_file.h"
@@ -31,6 +32,12 @@ struct DiscScan {
   std::string decimalSeparator = ".";
   /// Called now and then during the walk (at most about every 30 ms) to let the window repaint.
   std::function<void()> processEvents;
+  /// When set, the walk counts into it what it reads, and stops at its next entry once it is
+  /// cancelled; the entries of a cancelled walk are incomplete.
+  ScanProgress* progress = nullptr;
+  /// When set, called on the walking thread before every entry, from two threads at once when
+  /// the walk is split; lets a test slow a walk down or hold it.
+  std::function<void()> beforeEntry;
 };
 
 /// Makes the part of text from `from` on a name that a content line can hold: every control

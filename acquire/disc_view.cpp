@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QRadioButton>
 
+#include "acquire/read_progress_line.h"
 #include "browse/list_colours.h"
 #include "catalog/line_list_model.h"
 #include "catalog/open_catalog.h"
@@ -26,6 +27,11 @@ namespace {
 
 // The pending list's place in the display flags of the content lists.
 constexpr int kPendingContentList = 3;
+
+// While a read runs, and after one was cancelled, the progress line takes the bottom of the
+// pending list's place.
+constexpr QRect kContentListGeometry(12, 140, 618, 218);
+constexpr QRect kProgressLineGeometry(12, 334, 618, 24);
 
 }  // namespace
 
@@ -73,8 +79,10 @@ void DiscView::build() {
   // Add mode: reading and clearing work; filing waits for a read; the change commands are grey.
   showModeCommands(false);
   offerFiling(false);
-  contentList_ = List(this, "ListBox1", pendingContent_, {12, 140, 618, 218}, true,
+  contentList_ = List(this, "ListBox1", pendingContent_, kContentListGeometry, true,
                       kContentListColour, kContentListFontColour, "Arial");
+  progressLine_ = new ReadProgressLine(this);
+  progressLine_->setGeometry(kProgressLineGeometry);
 
   using Kind = CatalogListDelegate::Kind;
   discChooser_->setItemDelegate(new CatalogListDelegate(
@@ -97,6 +105,7 @@ void DiscView::connectHandlers() {
   connect(clearCommand_, &PictureButton::clicked, this, &DiscView::clearReadDisc);
   connect(contentList_, &QListView::doubleClicked, this, &DiscView::openPickedEntry);
   connect(&catalog_, &OpenCatalog::reloaded, this, &DiscView::forgetReadDisc);
+  connect(progressLine_, &ReadProgressLine::cancelRequested, this, &DiscView::cancelRead);
 }
 
 void DiscView::showTexts(Language language) {
@@ -122,6 +131,7 @@ void DiscView::chooseDisc(int disc) { discChooser_->setCurrentIndex(disc); }
 bool DiscView::changeMode() const { return changeMode_->isChecked(); }
 
 void DiscView::applyMode() {
+  showProgressLine(false);
   pendingContent_->clear();
   offerFiling(false);
   const bool change = changeMode();
@@ -194,6 +204,13 @@ void DiscView::forgetReadDisc() {
 void DiscView::offerFiling(bool offered) {
   fileCommand_->setVisible(offered);
   fileGreyed_->setVisible(!offered);
+}
+
+void DiscView::showProgressLine(bool shown) {
+  if (!shown) progressLine_->stop();
+  QRect list = kContentListGeometry;
+  if (shown) list.setBottom(kProgressLineGeometry.top() - 5);
+  contentList_->setGeometry(list);
 }
 
 void DiscView::raiseWindow() {

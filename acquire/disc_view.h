@@ -18,7 +18,9 @@ class QRadioButton;
 
 namespace spinfolio {
 
+class BackgroundRead;
 class Dialogs;
+class ReadProgressLine;
 class LineListModel;
 class DiscRenumbering;
 class OpenCatalog;
@@ -48,6 +50,12 @@ class DiscView final : public QWidget {
   /// In change mode, loads the chosen disc's content list unless the pending list shows lines.
   void loadChosenDiscWhenEmpty();
   QListView* contentList() const { return contentList_; }
+  /// A read or re-read command runs (its walk, or its boxes before or after it).
+  bool readRunning() const { return reading_; }
+  /// Asks the running walk, if any, to stop at its next entry; its command then takes nothing.
+  void cancelRead();
+  /// For tests: called on the walking thread before every entry of a read.
+  void setEntryHook(std::function<void()> hook) { entryHook_ = std::move(hook); }
   /// When the context menu may edit the pending list: a disc chosen in change mode, or a disc
   /// read and not yet filed in add mode.
   PendingListRules pendingListRules() const;
@@ -59,6 +67,8 @@ class DiscView final : public QWidget {
   /// The entry of the pending list was double-clicked; disc is the chosen disc in change mode,
   /// else -1 (the disc being read is not in the catalog yet).
   void fileInfoRequested(const std::string& entry, int disc);
+  /// A read or re-read command has ended, whichever way.
+  void readEnded();
 
  private:
   /// What a walk of the disc in the drive took, and what it has to tell.
@@ -77,8 +87,11 @@ class DiscView final : public QWidget {
   void inform(const QString& text);
   /// The folder of the volume in the drive, or nullopt after telling that there is none.
   std::optional<std::string> volumeInDrive();
-  /// Walks the volume; tells when it took no file.
-  DriveRead readDrive(const std::string& volume);
+  /// Walks the volume off the window's thread, showing the progress line meanwhile; tells when
+  /// it took no file. nullopt when the read was cancelled.
+  std::optional<DriveRead> readDrive(const std::string& volume);
+  /// Gives the bottom of the pending list to the progress line, or takes it back.
+  void showProgressLine(bool shown);
   void readDisc();
   void rereadChosenDisc();
   void fileReadDisc();
@@ -110,8 +123,10 @@ class DiscView final : public QWidget {
   OpenCatalog& catalog_;
   const Preferences& prefs_;
   Dialogs& dialogs_;
-  LineListModel* pendingContent_;  // the lines read from the disc, or the chosen disc's
-  bool reading_ = false;           // a read runs; the read command waits for its end
+  LineListModel* pendingContent_;          // the lines read from the disc, or the chosen disc's
+  bool reading_ = false;                   // a read runs; the read command waits for its end
+  BackgroundRead* runningRead_ = nullptr;  // the walk of the read that runs
+  std::function<void()> entryHook_;
   std::function<int()> browsedDisc_;
 
   QLabel* background_;  // Image51
@@ -134,6 +149,7 @@ class DiscView final : public QWidget {
   PictureButton* removeCommand_;
   QLabel* removeGreyed_;
   QListView* contentList_;
+  ReadProgressLine* progressLine_;  // Panel41
 };
 
 }  // namespace spinfolio

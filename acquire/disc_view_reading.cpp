@@ -5,9 +5,11 @@
 #include <QComboBox>
 #include <QLocale>
 
+#include "acquire/background_read.h"
 #include "acquire/disc_scanner.h"
 #include "acquire/disc_view.h"
 #include "acquire/drive_tray.h"
+#include "acquire/read_progress_line.h"
 #include "acquire/reading_messages.h"
 #include "catalog/catalog_files.h"
 #include "catalog/line_list_model.h"
@@ -17,25 +19,33 @@
 #include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "shell/busy_cursor.h"
+#include "shell/controls_disabled.h"
 #include "shell/failure_messages.h"
 #include "shell/preferences.h"
 #include "shell/string_table.h"
-#include "shell/window_disabled.h"
 
 namespace spinfolio {
 namespace {
 
 constexpr int kEjectAfterReading = 1;
 
-// Ends the busy cursor and the running read whichever way the command ends.
+// The main window's title bar stays in use while a read runs, so the window can be moved and
+// closed.
+constexpr const char* kTitleBar = "Panel1";
+
+// Ends the busy cursor and the running read whichever way the command ends, and tells so.
 class ReadScope {
  public:
-  explicit ReadScope(bool& reading) : reading_(reading) { reading_ = true; }
-  ~ReadScope() { reading_ = false; }
+  ReadScope(DiscView& view, bool& reading) : view_(view), reading_(reading) { reading_ = true; }
+  ~ReadScope() {
+    reading_ = false;
+    Q_EMIT view_.readEnded();
+  }
   ReadScope(const ReadScope&) = delete;
   ReadScope& operator=(const ReadScope&) = delete;
 
  private:
+  DiscView& view_;
   bool& reading_;
   BusyCursor busy_;
 };
@@ -53,16 +63,54 @@ std::optional<std::string> DiscView::volumeInDrive() {
   return volume;
 }
 
-DiscView::DriveRead DiscView::readDrive(const std::string& volume) {
+void DiscView::cancelRead() {
+  if (runningRead_ != nullptr) runningRead_->cancel();
+}
+
+std::optional<DiscView::DriveRead> DiscView::readDrive(const std::string& volume) {
   const CodePage& codePage = CodePage::System();
   DiscScan scan;
   scan.filter = prefs_.readFilter;
   scan.decimalSeparator = codePage.encode(QLocale::system().decimalPoint());
-  scan.processEvents = [] { QApplication::processEvents(); };
-  DriveRead read;
-  const ScanReport report = ReadDiscTree(volume, scan, codePage, read.entries);
+  scan.beforeEntry = entryHook_;
+  BackgroundRead walk(volume, std::move(scan), codePage);
+  {
+    // Whichever way the walk ends, the window's controls come back and the line goes.
+    class Following {
+     public:
+      Following(DiscView& view, BackgroundRead& walk)
+          : view_(view),
+            disabled_(*view.window(), {view.progressLine_, view.window()->findChild<QWidget*>(
+                                                               QLatin1String(kTitleBar))}) {
+        // The arrow with the busy sign: the window still takes a click on Cancel.
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        view_.runningRead_ = &walk;
+        view_.showProgressLine(true);
+        view_.progressLine_->follow(walk.progress(), view_.prefs_.language);
+      }
+      ~Following() {
+        view_.runningRead_ = nullptr;
+        view_.showProgressLine(false);
+        QApplication::restoreOverrideCursor();
+      }
+      Following(const Following&) = delete;
+      Following& operator=(const Following&) = delete;
+
+     private:
+      DiscView& view_;
+      const ControlsDisabled disabled_;
+    };
+    const Following following(*this, walk);
+    walk.run();
+  }
+  if (walk.cancelled()) {
+    // The read takes nothing, and says so in the line instead of a box.
+    showProgressLine(true);
+    progressLine_->showCancelled(prefs_.language);
+    return std::nullopt;
+  }
+  DriveRead read{walk.takeEntries(), ScanReportText(walk.report(), prefs_.language, codePage)};
   // Renamed files and unreadable folders are told after the usual text.
-  read.reportText = ScanReportText(report, prefs_.language, codePage);
   if (read.entries.empty())
     inform(LocalText(TextId::NothingRead, prefs_.language) + read.reportText);
   return read;
@@ -71,18 +119,22 @@ DiscView::DriveRead DiscView::readDrive(const std::string& volume) {
 void DiscView::readDisc() {
   // Events are processed during the read, so a second click could start it again.
   if (reading_) return;
-  ReadScope scope(reading_);
-  pendingContent_->clear();
+  const ReadScope scope(*this, reading_);
+  showProgressLine(false);
   const std::optional<std::string> volume = volumeInDrive();
   if (!volume) {
+    pendingContent_->clear();
     offerFiling(false);
     return;
   }
-  DriveRead read = readDrive(*volume);
-  if (read.entries.empty()) return;  // the file command stays as it was
-  pendingContent_->setLines(std::move(read.entries));
+  // The pending list shows what it held until the walk has ended; a cancelled read keeps it.
+  std::optional<DriveRead> read = readDrive(*volume);
+  if (!read) return;
+  pendingContent_->clear();
+  if (read->entries.empty()) return;  // the file command stays as it was
+  pendingContent_->setLines(std::move(read->entries));
   offerFiling(true);
-  inform(LocalText(TextId::DiscRead, prefs_.language) + read.reportText);
+  inform(LocalText(TextId::DiscRead, prefs_.language) + read->reportText);
   if (prefs_.ejectItem == kEjectAfterReading) DriveTray(true, prefs_.driveRoot);
 }
 
@@ -97,19 +149,20 @@ void DiscView::rereadChosenDisc() {
   const std::optional<std::string> volume = volumeInDrive();
   if (!volume) return;
 
-  ReadScope scope(reading_);
-  // No input reaches the window while the events of the walk are processed.
-  const WindowDisabled disabled(*window());
+  const ReadScope scope(*this, reading_);
+  showProgressLine(false);
+  // The pending list shows the stored list until the walk has ended; a cancelled read keeps it.
+  std::optional<DriveRead> read = readDrive(*volume);
+  if (!read) return;
   pendingContent_->clear();
-  DriveRead read = readDrive(*volume);
-  if (read.entries.empty()) return;  // the stored content list stays as it was
+  if (read->entries.empty()) return;  // the stored content list stays as it was
 
   const std::string contentFile = catalog_.catalogFolder() + ContentFileName(disc);
-  if (const std::error_code error = WriteCatalogFile(contentFile, read.entries)) {
+  if (const std::error_code error = WriteCatalogFile(contentFile, read->entries)) {
     dialogs_.showMessage(window(), FileWriteFailure({contentFile, error}, prefs_.language));
     return;
   }
-  pendingContent_->setLines(std::move(read.entries));
+  pendingContent_->setLines(std::move(read->entries));
   if (prefs_.ejectItem == kEjectAfterReading) DriveTray(true, prefs_.driveRoot);
   catalog_.noteContentReplaced();
   catalog_.noteChanged();

@@ -34,6 +34,15 @@ ManagementPage::ManagementPage(OpenCatalog& catalog, const Preferences& preferen
   connect(openTrayButton_, &QToolButton::clicked, this, &ManagementPage::openTray);
   connect(closeTrayButton_, &QToolButton::clicked, this, &ManagementPage::closeTray);
   connect(discView_, &DiscView::fileInfoRequested, this, &ManagementPage::fileInfoRequested);
+  connect(discView_, &DiscView::readEnded, this, &ManagementPage::readEnded);
+}
+
+bool ManagementPage::readRunning() const { return discView_->readRunning(); }
+
+void ManagementPage::cancelRead() { discView_->cancelRead(); }
+
+void ManagementPage::setEntryHook(std::function<void()> hook) {
+  discView_->setEntryHook(std::move(hook));
 }
 
 void ManagementPage::buildToolBar() {

@@ -48,6 +48,12 @@ class ManagementPage final : public QWidget {
   QListView* contentList() const;
   PendingListRules pendingListRules() const;
   void editPendingList(ContentEdit edit);
+  /// A read or re-read command of the disc view runs.
+  bool readRunning() const;
+  /// Asks a running read to stop at its next entry; its command then ends taking nothing.
+  void cancelRead();
+  /// For tests: called on the walking thread before every entry of a read.
+  void setEntryHook(std::function<void()> hook);
 
  Q_SIGNALS:
   /// A content entry was double-clicked; disc is the disc it belongs to, or -1.
@@ -55,6 +61,8 @@ class ManagementPage final : public QWidget {
   /// The category view is shown: with afresh, as the page is shown, its picked category is to
   /// be shown again; else (its view button) only when it shows nothing yet.
   void categoryViewShown(bool afresh);
+  /// A read or re-read command of the disc view has ended.
+  void readEnded();
 
  private:
   void buildToolBar();

@@ -180,6 +180,13 @@ void MainWindow::connectHandlers() {
   connect(categoriesPage_, &CategoriesPage::categoryExportRequested, this,
           &MainWindow::exportCategory);
   connect(managementPage_, &ManagementPage::fileInfoRequested, this, &MainWindow::showFileInfo);
+  // Queued, so that the read command has returned before the window closes.
+  connect(
+      managementPage_, &ManagementPage::readEnded, this,
+      [this] {
+        if (closeAfterRead_) close();
+      },
+      Qt::QueuedConnection);
   // Shown afresh, the category view reads the ticks of its category; shown again by its
   // button, it keeps the ticks it shows.
   connect(managementPage_, &ManagementPage::categoryViewShown, categoryEditor_,
@@ -196,6 +203,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (starting_) {
     // Start-up is showing a box; the window closes once start-up has finished.
     closeRequested_ = true;
+    event->ignore();
+    return;
+  }
+  if (managementPage_->readRunning()) {
+    // The read stops at its next entry; the window closes once its command has ended.
+    closeAfterRead_ = true;
+    managementPage_->cancelRead();
     event->ignore();
     return;
   }

@@ -166,6 +166,7 @@ class MainWindow final : public QWidget {
 
   bool starting_ = false;        // start-up runs; a close waits for its end
   bool closeRequested_ = false;  // a close came while starting
+  bool closeAfterRead_ = false;  // a close came while a disc was read
   bool closed_ = false;          // shut-down has run
 
   // Pages of their own, owned by Qt's parent-child ownership.

@@ -1,5 +1,7 @@
 // Times the disc content scanner against find on a generated tree (at most 0.8 times find's
-// time wanted), and measures the memory a content list of a million entries holds (at most 1.2
+// time wanted), both as a walk on the calling thread and as the read command runs it (on a thread
+// of its own, counting its progress, watched every 100 ms, its entries handed over whole), and
+// measures the memory a content list of a million entries holds (at most 1.2
 // times the bytes of its lines wanted). Exits non-zero when either falls short.
 //
 //   scan_bench [--files N] [--folders M]
@@ -8,12 +10,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "acquire/disc_scanner.h"
 #include "platform/code_page.h"
@@ -60,6 +65,34 @@ long long ResidentBytes() {
 
 constexpr double kScanGoal = 0.8;    // of find's time
 constexpr double kMemoryGoal = 1.2;  // of the bytes of the lines
+
+// The walk as the read command runs it: on a thread of its own, counting into a progress that
+// this thread looks at every 100 ms, the entries taken over whole at the end.
+std::size_t BackgroundScan(const std::string& root, const spinfolio::DiscScan& plain,
+                           const spinfolio::CodePage& codePage) {
+  spinfolio::ScanProgress progress;
+  spinfolio::DiscScan scan = plain;
+  scan.progress = &progress;
+  spinfolio::PackedLines walked;
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool done = false;
+  std::thread worker([&] {
+    spinfolio::ReadDiscTree(root, scan, codePage, walked);
+    const std::lock_guard lock(mutex);
+    done = true;
+    ended.notify_one();
+  });
+  // The end is told at once, as the read command's event loop is.
+  std::unique_lock lock(mutex);
+  while (!ended.wait_for(lock, std::chrono::milliseconds(100), [&] { return done; })) {
+    progress.snapshot();  // as the progress line takes it
+  }
+  lock.unlock();
+  worker.join();
+  const spinfolio::PackedLines lines = std::move(walked);
+  return lines.size();
+}
 
 // A content list of a million entries of typical length: the memory it holds against the
 // bytes of its lines. Measured first, before anything else was allocated and freed.
@@ -115,6 +148,7 @@ int main(int argc, char** argv) {
   }
 
   double bestScan = 1e9;
+  double bestBackground = 1e9;
   double bestFind = 1e9;
   std::size_t entries = 0;
   for (int round = 0; round < 3; ++round) {
@@ -124,14 +158,19 @@ int main(int argc, char** argv) {
     bestScan = std::min(bestScan, Seconds(start));
     entries = lines.size();
     start = Clock::now();
+    if (BackgroundScan(root, scan, codePage) != entries) std::fprintf(stderr, "lists differ\n");
+    bestBackground = std::min(bestBackground, Seconds(start));
+    start = Clock::now();
     if (std::system(find.c_str()) != 0) std::fprintf(stderr, "find failed\n");
     bestFind = std::min(bestFind, Seconds(start));
   }
   const double ratio = bestScan / bestFind;
+  const double backgroundRatio = bestBackground / bestFind;
   std::printf(
-      "ReadDiscTree: %.1f ms (%zu entries)\nfind:         %.1f ms\nratio:        %.2f "
-      "(at most %.2f wanted)\n",
-      bestScan * 1000, entries, bestFind * 1000, ratio, kScanGoal);
+      "ReadDiscTree: %.1f ms (%zu entries)\nbackground:   %.1f ms\nfind:         %.1f ms\n"
+      "ratio:        %.2f, background %.2f (each at most %.2f wanted)\n",
+      bestScan * 1000, entries, bestBackground * 1000, bestFind * 1000, ratio, backgroundRatio,
+      kScanGoal);
   fs::remove_all(root);
-  return compact && ratio <= kScanGoal ? 0 : 1;
+  return compact && ratio <= kScanGoal && backgroundRatio <= kScanGoal ? 0 : 1;
 }

@@ -351,6 +351,10 @@ const QHash<int, QString>& Table() {
       {571, QStringLiteral("Zakończono eksportowanie")},
       {572, QStringLiteral("Nie wyeksportowano do katalogu \"%1\": %2.")},
       {573, QStringLiteral("w bibliotece '%1' brak funkcji %2")},
+      {580, QStringLiteral("Pliki: %1, foldery: %2, rozmiar: %3, czas: %4 — %5")},
+      {581, QStringLiteral("czekam na napęd… (%1 s)")},
+      {582, QStringLiteral("Anuluj")},
+      {583, QStringLiteral("Wczytywanie przerwano; niczego nie zmieniono.")},
       {601, QStringLiteral("Warning")},
       {602, QStringLiteral("The lock file \"%1\" could not be created: %2.\nSpinfolio cannot tell "
                            "whether another copy of it is running; each copy still works on a "
@@ -437,6 +441,10 @@ const QHash<int, QString>& Table() {
       {671, QStringLiteral("Finished exporting")},
       {672, QStringLiteral("Could not export into \"%1\": %2.")},
       {673, QStringLiteral("the library '%1' lacks the entry point %2")},
+      {680, QStringLiteral("Files: %1, folders: %2, size: %3, time: %4 — %5")},
+      {681, QStringLiteral("waiting for the drive… (%1 s)")},
+      {682, QStringLiteral("Cancel")},
+      {683, QStringLiteral("Reading cancelled; nothing was changed.")},
   };
   return table;
 }

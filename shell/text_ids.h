@@ -212,6 +212,10 @@ enum class TextId : int {
   Exported = 571,
   ExportFailed = 572,
   ExportEntryMissing = 573,
+  ReadProgress = 580,  // the progress line while a disc is read
+  ReadWaiting = 581,
+  CancelRead = 582,
+  ReadCancelled = 583,
 };
 
 }  // namespace spinfolio

@@ -130,7 +130,7 @@ TEST(StringTableTest, EveryPolishTextHasADifferentEnglishOne) {
       EXPECT_NE(Text(id), Text(id + 100));
     }
   }
-  EXPECT_EQ(pairs, 160);
+  EXPECT_EQ(pairs, 164);
 }
 
 TEST(StringTableTest, HoldsEveryNumberedText) {
