@@ -25,8 +25,10 @@
 namespace spinfolio {
 
 PendingListRules DiscView::pendingListRules() const {
+  // No edit while a read runs: the window's shortcuts still reach the list then.
   return {.editingAllowed =
               [this] {
+                if (reading_) return false;
                 return changeMode() ? discChooser_->currentIndex() >= 0 : !fileCommand_->isHidden();
               },
           .changeMode = [this] { return changeMode(); }};

@@ -131,7 +131,14 @@ TEST_F(BackgroundReadCommandTest, ACancelledRereadLeavesTheStoredListUntouched) 
   ASSERT_EQ(pending(), Lines{"<n>old.txt</n>"});
   prefs.driveRoot = slowDrive.path();
   dialogs.messageAnswers = {MessageAnswer::Ok};
-  clickWhileReading("Image14", [&] { Click(cancelButton()); });
+  const PendingListRules rules = page.pendingListRules();
+  ASSERT_TRUE(rules.editingAllowed());
+  clickWhileReading("Image14", [&] {
+    // The content menu's shortcuts act window-wide and ask this before they edit.
+    EXPECT_FALSE(rules.editingAllowed());
+    Click(cancelButton());
+  });
+  EXPECT_TRUE(rules.editingAllowed());
   EXPECT_EQ(ReadFile(catalogFile("cd0")), "<n>old.txt</n>\r\n");
   EXPECT_EQ(pending(), Lines{"<n>old.txt</n>"});
   EXPECT_EQ(dialogs.messages.size(), 1u);  // the warning before the read only
