@@ -187,7 +187,8 @@ std::uint64_t Chunk(const char* key, std::size_t depth) {
   for (const char* at = key + depth; taken < 8 && *at != '\0'; ++at, ++taken) {
     chunk = (chunk << 8) | static_cast<unsigned char>(*at);
   }
-  return chunk << (8 * (8 - taken));
+  // A key that ends at `depth` has the chunk 0; a shift by all 64 bits would be undefined.
+  return taken == 0 ? 0 : chunk << (8 * (8 - taken));
 }
 
 bool ByChunk(const Record& a, const Record& b) {
