@@ -6,8 +6,8 @@
 
 namespace spinfolio {
 
-BackgroundRead::BackgroundRead(std::string folder, DiscScan scan, const CodePage& codePage)
-    : folder_(std::move(folder)), scan_(std::move(scan)), codePage_(codePage) {
+BackgroundRead::BackgroundRead(std::string folder, DiscScan scan, CodePage codePage)
+    : folder_(std::move(folder)), scan_(std::move(scan)), codePage_(std::move(codePage)) {
   scan_.progress = &progress_;
   // The window's events go on in the event loop, not from the walk.
   scan_.processEvents = nullptr;

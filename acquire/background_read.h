@@ -9,10 +9,9 @@
 #include "acquire/disc_scanner.h"
 #include "acquire/scan_progress.h"
 #include "common/packed_lines.h"
+#include "platform/code_page.h"
 
 namespace spinfolio {
-
-class CodePage;
 
 /// A disc's tree walked on a thread of its own while the window's events go on. The walk's
 /// entries are handed over whole when it ends; the walk is never stopped mid-call, a cancel
@@ -21,8 +20,9 @@ class BackgroundRead final : public QObject {
   Q_OBJECT
 
  public:
-  /// Takes the scan as given; its progress is set to this read's own.
-  BackgroundRead(std::string folder, DiscScan scan, const CodePage& codePage);
+  /// Takes the scan as given; its progress is set to this read's own. The code page is copied,
+  /// as the walk outlives the call.
+  BackgroundRead(std::string folder, DiscScan scan, CodePage codePage);
   /// Cancels a walk that still runs and waits for it to stop.
   ~BackgroundRead() override;
   BackgroundRead(const BackgroundRead&) = delete;
@@ -51,7 +51,7 @@ class BackgroundRead final : public QObject {
 
   std::string folder_;
   DiscScan scan_;
-  const CodePage& codePage_;
+  const CodePage codePage_;
   ScanProgress progress_;
   PackedLines entries_;
   ScanReport report_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -43,11 +44,16 @@ double Overlap(double a, double la, double b, double lb) {
 double Reference(const Picture& source, int targetWidth, int targetHeight, int x, int y, int byte) {
   const double spanX = static_cast<double>(source.width) / targetWidth;
   const double spanY = static_cast<double>(source.height) / targetHeight;
+  // Source pixels outside the target pixel's span weigh nothing: only the ones it touches are
+  // summed.
+  const auto first = [](double at) { return static_cast<int>(std::floor(at)); };
+  const auto last = [](double at, int size) {
+    return std::min(size, static_cast<int>(std::ceil(at)));
+  };
   double total = 0;
-  for (int sy = 0; sy < source.height; ++sy) {
+  for (int sy = first(y * spanY); sy < last((y + 1) * spanY, source.height); ++sy) {
     const double wy = Overlap(sy, 1, y * spanY, spanY);
-    if (wy == 0) continue;
-    for (int sx = 0; sx < source.width; ++sx) {
+    for (int sx = first(x * spanX); sx < last((x + 1) * spanX, source.width); ++sx) {
       total += wy * Overlap(sx, 1, x * spanX, spanX) * source.at(sx, sy, byte);
     }
   }
