@@ -27,6 +27,9 @@ using namespace spinfolio::fuzz;
 
 // Extra bytes after every row, which the decoding must leave alone.
 constexpr std::ptrdiff_t kRowGap = 5;
+// The target gives rows for pictures up to this many pixels and refuses larger ones, as a caller
+// may: decoding the largest pictures the decoder takes, twice over, would cost seconds a run.
+constexpr std::int64_t kMostPixelsGiven = std::int64_t{1} << 22;
 
 struct Decoded {
   bool decoded = false;
@@ -47,6 +50,7 @@ Decoded DecodeMarked(const std::string& path, QSize box, PixelLayout layout, Dec
         ++result.calls;
         result.width = width;
         result.height = height;
+        if (std::int64_t{width} * height > kMostPixelsGiven) return PixelRows{};
         result.rowBytes = pixelBytes * width;
         result.bytes.assign(static_cast<std::size_t>((result.rowBytes + kRowGap) * height), mark);
         return PixelRows{result.bytes.data(), result.rowBytes + kRowGap};
@@ -63,6 +67,8 @@ void CheckDecoding(const std::string& path, QSize box, PixelLayout layout, Decod
         "two decodings of one file differ");
   Check(first.calls <= 1, "the rows were asked for more than once");
   if (!first.decoded) return;
+  Check(std::int64_t{first.width} * first.height <= kMostPixelsGiven,
+        "a decoding went on without rows");
   Check(first.calls == 1 && first.width > 0 && first.height > 0,
         "a decoded picture without rows or without size");
   const std::ptrdiff_t stride = first.rowBytes + kRowGap;
