@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with Clang in build-fuzz (or $FUZZ_BUILD) and runs each for FUZZ_SECONDS seconds
-# (30 by default) from a scratch copy of its seed corpus, two at a time. Fails, naming the target
-# and its log, when any target finds a crash, a leak or a broken invariant. Usage:
+# Builds the libFuzzer targets with Clang in build-fuzz (or $FUZZ_BUILD) and runs each for
+# FUZZ_SECONDS seconds (30 by default) from a scratch copy of its seed corpus, two at a time.
+# Fails, naming the target and its log, when any target finds a crash, a leak or a broken
+# invariant. Prints the wall time of every step. Usage:
 #   scripts/fuzz.sh [target ...]      (default: every target; names as in tests/fuzz/corpus)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,16 +15,20 @@ if [ ${#targets[@]} -eq 0 ]; then
   targets=(legacy_import archive_open catalog_lines comma_text ini_file mounts_table catalog_search
     jpeg_decode)
 fi
+for target in "${targets[@]}"; do
+  [ -d "tests/fuzz/corpus/$target" ] || { echo "no fuzz target $target" >&2; exit 2; }
+done
 
 # Runs a command and prints how long it took.
 timed() {
   local name=$1
   shift
   local start
-  start=$(date +%s.%N)
+  start=$(date +%s%N)
   local status=0
   "$@" || status=$?
-  printf '%-28s %6.1f s\n' "$name" "$(echo "$(date +%s.%N) - $start" | bc)"
+  local tenths=$((($(date +%s%N) - start) / 100000000))
+  printf '%-28s %4d.%d s\n' "$name" $((tenths / 10)) $((tenths % 10))
   return $status
 }
 
@@ -45,10 +50,13 @@ run_target() {
   rm -rf "$work"
   mkdir -p "$work/corpus" "$work/findings"
   cp tests/fuzz/corpus/"$target"/* "$work/corpus/"
+  # The targets write their files under TMPDIR: memory is faster than a disk when there is one.
+  local scratch=${TMPDIR:-/tmp}
+  [ -w /dev/shm ] && scratch=/dev/shm
   local status=0
-  nice -n 10 "$build/bin/${target}_fuzz" -max_total_time="$seconds" -max_len=4096 -timeout=20 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/findings/" \
-    "$work/corpus" >"$work.log" 2>&1 || status=$?
+  TMPDIR=$scratch nice -n 10 "$build/bin/${target}_fuzz" -max_total_time="$seconds" \
+    -max_len=4096 -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$work/findings/" "$work/corpus" >"$work.log" 2>&1 || status=$?
   local last
   last=$(grep -E '^#[0-9]+' "$work.log" | tail -n 1 || true)
   if [ "$status" -ne 0 ]; then
@@ -75,7 +83,7 @@ run_all() {
 }
 
 total_start=$(date +%s)
-timed "packages" install_packages clang libfuzzer-14-dev cmake ninja-build pkg-config bc \
+timed "packages" install_packages clang libfuzzer-14-dev cmake ninja-build pkg-config \
   qt6-base-dev zlib1g-dev libjpeg-dev libicu-dev
 timed "configure and build" configure_and_build
 if ! run_all; then

@@ -238,7 +238,7 @@ TEST_F(JpegCodecTest, PictureDeclaredLargerThanTheLargestIsRefusedUndecoded) {
     std::string bytes = ReadFile(photo());
     const auto frame = bytes.find(std::string_view("\xFF\xC0", 2));
     ASSERT_NE(frame, std::string::npos);
-    for (const auto [at, value] : {std::pair{5, c.height}, std::pair{7, c.width}}) {
+    for (const auto& [at, value] : {std::pair{5, c.height}, std::pair{7, c.width}}) {
       bytes[frame + at] = static_cast<char>(value >> 8);
       bytes[frame + at + 1] = static_cast<char>(value & 0xFF);
     }
