@@ -34,10 +34,11 @@ timed() {
 
 configure_and_build() {
   # Optimised, with line tables for the sanitizers' stack traces.
+  mkdir -p "$build"
   cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE= \
     -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" \
-    -DSPINFOLIO_FUZZ=ON -DSPINFOLIO_BUILD_TESTS=OFF >"$build.configure.log" 2>&1 ||
-    { cat "$build.configure.log"; return 1; }
+    -DSPINFOLIO_FUZZ=ON -DSPINFOLIO_BUILD_TESTS=OFF >"$build/configure.log" 2>&1 ||
+    { cat "$build/configure.log"; return 1; }
   local binaries=()
   for target in "${targets[@]}"; do binaries+=("${target}_fuzz"); done
   cmake --build "$build" --parallel "$(nproc)" --target "${binaries[@]}" -- --quiet
