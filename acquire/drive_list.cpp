@@ -156,8 +156,7 @@ void SortByDeviceName(std::vector<std::string>& devices) {
     if (NaturalLess(nameB, nameA)) return false;
     return a < b;
   });
-  const auto repeats = std::ranges::unique(devices);
-  devices.erase(repeats.begin(), repeats.end());
+  devices.erase(std::unique(devices.begin(), devices.end()), devices.end());
 }
 
 // The device of a mount as this system names it: the canonical path when the source exists

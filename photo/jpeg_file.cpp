@@ -111,6 +111,10 @@ bool Decode(std::FILE* file, const DecodeRequest& request) {
   jpeg_create_decompress(&info);
   ReadJpegFromFile(info, file);
   jpeg_read_header(&info, TRUE);
+  if (std::uint64_t{info.image_width} * info.image_height > kLargestJpegPixels) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.scale_num = 1;
   info.scale_denom =
       ScaleDenominator(info.image_width, info.image_height, request.boxWidth, request.boxHeight);

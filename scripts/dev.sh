@@ -3,6 +3,7 @@
 # ("start", the default) or runs every test ("test").
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/packages.sh
 
 mode=${1:-start}
 [ $# -gt 0 ] && shift
@@ -14,20 +15,6 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   chromium python3-html5lib
 )
-
-install_packages() {
-  local missing=()
-  for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-      missing+=("$package")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
-}
 
 build() {
   # Hardened build: fortified libc calls and checked standard containers.
@@ -41,12 +28,12 @@ build() {
 
 case "$mode" in
   start)
-    install_packages
+    install_packages "${packages[@]}"
     build
     exec build/bin/spinfolio "$@"
     ;;
   test)
-    install_packages
+    install_packages "${packages[@]}"
     build
     cd build
     ctest --output-on-failure --parallel "$(nproc)" --timeout 300

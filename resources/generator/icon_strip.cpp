@@ -15,7 +15,6 @@ namespace spinfolio::generator {
 using namespace spinfolio::drawing;
 namespace {
 
-const QColor kInk(60, 66, 86);
 const QColor kWhitePaper(255, 255, 255);
 
 // The usual page of an icon, and a narrower one that leaves room for an emblem at its lower

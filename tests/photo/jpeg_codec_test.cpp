@@ -9,6 +9,10 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
 
@@ -219,6 +223,41 @@ TEST_F(JpegCodecTest, FileCutShortInItsPixelsGivesWhatWasDecoded) {
   EXPECT_EQ(cut.copy(0, 0, 800, 100), full.copy(0, 0, 800, 100));
   EXPECT_NE(cut, full);
   EXPECT_EQ(LoadPhoto(folder / "cut.jpg", {169, 169}).size(), QSize(169, 126));
+}
+
+// A file of a few bytes can declare any size; beyond the largest one it is refused before libjpeg
+// spends time and memory on it, at any scale.
+TEST_F(JpegCodecTest, PictureDeclaredLargerThanTheLargestIsRefusedUndecoded) {
+  struct Case {
+    int width;
+    int height;
+    bool decoded;
+  };
+  for (const Case c : {Case{8192, 8192, true}, Case{8193, 8192, false}, Case{30000, 30000, false},
+                       Case{65535, 65535, false}}) {
+    std::string bytes = ReadFile(photo());
+    const auto frame = bytes.find(std::string_view("\xFF\xC0", 2));
+    ASSERT_NE(frame, std::string::npos);
+    for (const auto& [at, value] : {std::pair{5, c.height}, std::pair{7, c.width}}) {
+      bytes[frame + at] = static_cast<char>(value >> 8);
+      bytes[frame + at + 1] = static_cast<char>(value & 0xFF);
+    }
+    const std::string file = folder / "declared.jpg";
+    WriteFile(file, bytes);
+    int asked = 0;
+    std::vector<unsigned char> rows;
+    const bool decoded = DecodeJpegFile(file, 16, 16, PixelLayout::Rgb, [&](int width, int height) {
+      ++asked;
+      rows.resize(static_cast<std::size_t>(width) * 3 * static_cast<std::size_t>(height));
+      return PixelRows{rows.data(), static_cast<std::ptrdiff_t>(width) * 3};
+    });
+    EXPECT_EQ(decoded, c.decoded) << c.width << " x " << c.height;
+    EXPECT_EQ(asked, c.decoded ? 1 : 0) << c.width << " x " << c.height;
+    if (!c.decoded) {
+      EXPECT_FALSE(DecodeJpegRgb(file).has_value());
+      EXPECT_TRUE(LoadPhoto(file, {169, 169}).isNull());
+    }
+  }
 }
 
 TEST(FitIntoBox, KeepsProportionsAndNeverGoesBelowOnePixel) {

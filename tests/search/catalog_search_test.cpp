@@ -15,6 +15,7 @@
 #include "catalog/reading_rules.h"
 #include "common/code_page_text.h"
 #include "common/text_file.h"
+#include "tests/search/plain_search.h"
 #include "tests/support/temp_dir.h"
 
 namespace spinfolio::test {
@@ -42,35 +43,14 @@ struct Catalog {
   }
 };
 
-// The searched text of a disc, built line by line as it is defined.
+// The searched text of a disc and the plain search, on the test's catalog.
 std::string PlainText(const Catalog& catalog, int disc, SearchScopes scopes) {
-  std::string text;
-  const auto add = [&text](std::string_view line) {
-    text += line;
-    text += "\r\n";
-  };
-  const std::string number = std::to_string(disc);
-  if (scopes.content) {
-    for (const auto& line : ReadLinesOrEmpty(catalog.folder / ("cd" + number))) {
-      add(TagValue(line, "<n>"));
-    }
-  }
-  if (scopes.titles) add(TagValue(catalog.entries[static_cast<std::size_t>(disc)], "<n>"));
-  if (scopes.descriptions) {
-    for (const auto& line : ReadLinesOrEmpty(catalog.folder / ("op" + number))) add(line);
-  }
-  return text;
+  return PlainSearchText(catalog.folder.path(), catalog.entries, disc, scopes);
 }
 
 std::vector<int> PlainSearch(const Catalog& catalog, std::string_view query, SearchScopes scopes,
                              const CodePage& codePage) {
-  std::vector<int> found;
-  for (int disc = 0; disc < static_cast<int>(catalog.entries.size()); ++disc) {
-    if (codePage.lower(PlainText(catalog, disc, scopes)).find(query) != std::string::npos) {
-      found.push_back(disc);
-    }
-  }
-  return found;
+  return test::PlainSearch(catalog.folder.path(), catalog.entries, query, scopes, codePage);
 }
 
 // Bytes as C escapes, for failure messages.
