@@ -233,5 +233,29 @@ TEST_F(SaveKills, ASaveThatFailsTellsTheUserAndKeepsTheCatalogForTheNextStart) {
   EXPECT_FALSE(PathExists(archive() + ".saving"));
 }
 
+TEST_F(SaveKills, ASettingsWriteThatFailsAtShutDownIsShownAndAFullDiskKeepsTheCatalog) {
+  archiveTwoDiscs();
+  const std::string settingsBefore = ReadFile(iniPath());
+  auto form = makeForm();
+  ASSERT_EQ(form->start(), StartResult::Run);
+  WriteFile(form->location().catalogFolder() + kDiscListFile, "<n>Only disc</n>\r\n");
+  form->saveAfterChange();
+  LibraryBoxes boxes;
+  {
+    const ArmedFault fault({settingsFolder()}, 1, FaultAction::Enospc, "write");
+    form->close();
+    EXPECT_TRUE(fault.fired());
+  }
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text.toStdString(), "Unable to write to " + iniPath());
+  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
+  EXPECT_EQ(ReadFile(iniPath()), settingsBefore);
+  // The full disk of the settings folder holds the archive too: the save fails and says so, and
+  // the catalog stays for the next start.
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("No space left on device"), std::string::npos) << boxes.texts[0];
+  EXPECT_EQ(catalogFoldersLeft(), std::vector<std::string>{"spinfoliotemp_202612111432"});
+}
+
 }  // namespace
 }  // namespace spinfolio::test
