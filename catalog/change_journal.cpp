@@ -27,6 +27,8 @@ namespace spinfolio {
 namespace {
 
 constexpr char kJournalHeader[] = "spinfolio-change 1";
+// The journal's last line: a journal without it is not whole.
+constexpr char kJournalEnd[] = "end";
 constexpr char kHoldsState[] = "holds";
 // The journal's temporary while it is written.
 constexpr char kJournalTemporary[] = ".change.~new";
@@ -110,7 +112,9 @@ struct Journal {
 };
 
 std::optional<Journal> ParseJournal(const Lines& lines) {
-  if (lines.size() < 2 || lines[0] != kJournalHeader) return std::nullopt;
+  if (lines.size() < 3 || lines.front() != kJournalHeader || lines.back() != kJournalEnd) {
+    return std::nullopt;
+  }
   Journal journal;
   const std::vector<std::string_view> photos = Words(lines[1]);
   if (photos.size() != 2 || photos[0] != "photos") return std::nullopt;
@@ -118,7 +122,7 @@ std::optional<Journal> ParseJournal(const Lines& lines) {
   if (!photoFolder) return std::nullopt;
   journal.photoFolder = std::move(*photoFolder);
   ChangePlan& plan = journal.plan;
-  for (std::size_t i = 2; i < lines.size(); ++i) {
+  for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
     const std::vector<std::string_view> words = Words(lines[i]);
     if (words.size() == 5 && words[0] == "rename") {
       std::size_t batch = 0;
@@ -278,7 +282,7 @@ std::string JournalText(const std::string& photoFolder, const ChangePlan& plan) 
   for (const ChangedFile& file : plan.created) text += "create " + FileText(file) + "\n";
   for (const ChangedFile& file : plan.rewritten) text += "rewrite " + FileText(file) + "\n";
   for (const ChangedFile& file : plan.dropped) text += "drop " + FileText(file) + "\n";
-  return text;
+  return text + kJournalEnd + "\n";
 }
 
 std::optional<FileFailure> SettleInterruptedChange(const std::string& catalogFolder) {
