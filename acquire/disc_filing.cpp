@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "catalog/change_journal.h"
 #include "common/catalog_names.h"
 #include "common/file_ops.h"
 
@@ -83,26 +84,48 @@ std::optional<FilingFailure> FileNewDisc(const CatalogLocation& location, int in
                                          const DiscData& disc, const RgbPicture& picture,
                                          const PackedLines& content, Lines& discList) {
   const std::string folder = location.catalogFolder();
+  const ChangedFile photo{true, PhotoFileName(index)};
+  const ChangedFile description{false, DescriptionFileName(index)};
+  const ChangedFile contentList{false, ContentFileName(index)};
+  const ChangedFile listFile{false, kDiscListFile};
+  // The filing is journaled (catalog/change_journal.h): until "plyty" holds the disc, a failure
+  // or a kill takes its files back. Beginning it removes whatever an earlier filing that never
+  // reached "plyty" left under the index, so that the new disc inherits no photo or description.
+  ChangePlan plan;
+  plan.created = {photo, description, contentList};
+  (FileExists(folder + kDiscListFile) ? plan.rewritten : plan.created).push_back(listFile);
+  JournaledChange change(folder, location.PhotoFolder);
+  if (auto failure = change.begin(std::move(plan))) return failure;
+
   if (disc.hasPhoto) {
     // The photo is not part of the catalog's consistency: a failure leaves the disc without one.
     MakeFolders(location.PhotoFolder);
-    StorePhoto(disc.photoSource, picture, location.PhotoFolder + PhotoFileName(index));
+    StorePhoto(disc.photoSource, picture, change.pathOf(photo));
   }
-  if (auto failure = StoreDescription(folder + DescriptionFileName(index), disc.description)) {
-    return failure;
+  std::optional<FilingFailure> failure;
+  if (!disc.description.empty()) failure = change.write(description, disc.description);
+  if (!failure) {
+    const std::string path = change.pathOf(contentList);
+    if (const std::error_code error = WriteLines(path, content)) {
+      failure = FilingFailure{path, error};
+    }
   }
-  const std::string contentFile = folder + ContentFileName(index);
-  if (const std::error_code error = WriteLines(contentFile, content)) {
-    return FilingFailure{contentFile, error};
+  Lines written = ReadLinesOrEmpty(folder + kDiscListFile);
+  written.push_back(BuildDiscEntry(disc));
+  if (!failure) failure = change.write(listFile, written);
+  if (!failure) {
+    JournaledChange::Commit commit = change.commit();
+    // A clean-up that fails once the disc holds leaves only the journal's own files, which the
+    // next change or start settles: the disc is filed.
+    if (commit.holds) {
+      discList = std::move(written);
+      return std::nullopt;
+    }
+    failure = std::move(commit.failure);
   }
-  const std::string listFile = folder + kDiscListFile;
-  discList = ReadLinesOrEmpty(listFile);
-  discList.push_back(BuildDiscEntry(disc));
-  if (const std::error_code error = WriteLines(listFile, discList)) {
-    discList.pop_back();
-    return FilingFailure{listFile, error};
-  }
-  return std::nullopt;
+  // A take-back that fails too leaves its journal, which the next start settles.
+  change.rollBack();
+  return failure;
 }
 
 std::optional<FilingFailure> ChangeDisc(const CatalogLocation& location, int index,

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "catalog/change_journal.h"
 #include "catalog/folder_copy.h"
 #include "common/catalog_names.h"
 #include "common/empty_folder.h"
@@ -237,6 +238,11 @@ std::vector<LeftoverCatalog> FindLeftoverCatalogs(const std::string& tempRoot) {
       ::unlinkat(root.get(), name.c_str(), AT_REMOVEDIR);
       continue;
     }
+    const std::string path = tempRoot + name + "/";
+    // A command the run was killed in is taken back (or finished) while the folder is held, so
+    // that what is offered, kept aside or opened is a whole catalog. A journal that cannot be
+    // settled now stays for the next attempt.
+    SettleInterruptedChange(path);
     LeftoverCatalog leftover;
     leftover.name = name + "/";
     leftover.lastChange = info.st_mtim.tv_sec;
@@ -246,7 +252,6 @@ std::vector<LeftoverCatalog> FindLeftoverCatalogs(const std::string& tempRoot) {
         leftover.lastChange = std::max(leftover.lastChange, entryInfo.st_mtim.tv_sec);
       }
     }
-    const std::string path = tempRoot + leftover.name;
     leftover.discCount = static_cast<int>(ReadLinesOrEmpty(path + kDiscListFile).size());
     leftover.unpackedWhole = !PathExists(path + kUnpackPendingFile);
     const Lines note = ReadLinesOrEmpty(path + kArchiveNoteFile);
