@@ -73,6 +73,7 @@ class SaveScene {
     WriteFile(catalog() + kCategoryListFile, categoryList);
   }
 
+  const EnvironmentValue scenes_{"TMPDIR", ScenesFolder()};
   TempDir dir_;
 };
 

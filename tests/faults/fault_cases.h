@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -20,6 +22,10 @@ inline const std::vector<FailureCase>& Failures() {
       {FaultAction::Enospc, ENOSPC}, {FaultAction::Eacces, EACCES}, {FaultAction::Eio, EIO}};
   return failures;
 }
+
+/// A folder for the scenes of the fault tests: in memory where the system offers it, as the
+/// commands make their files durable and syncing a disk for each of hundreds of runs is slow.
+inline const char* ScenesFolder() { return ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp"; }
 
 /// The system's text for the error, as the failure messages quote it.
 inline std::string ReasonText(int error) { return std::generic_category().message(error); }

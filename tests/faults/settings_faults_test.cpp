@@ -56,6 +56,7 @@ class SettingsWriteFaults : public ::testing::Test {
     for (const auto& [name, bytes] : SnapshotOf(folder)) std::remove((folder + "/" + name).c_str());
   }
 
+  const EnvironmentValue scenes_{"TMPDIR", ScenesFolder()};
   TempDir dir_;
 };
 
