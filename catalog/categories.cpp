@@ -10,17 +10,15 @@
 #include <utility>
 
 #include "catalog/catalog_files.h"
+#include "catalog/change_journal.h"
+#include "catalog/disc_renumbering.h"
+#include "catalog/index_moves.h"
 #include "catalog/reading_rules.h"
 #include "common/catalog_names.h"
 #include "common/file_ops.h"
 
 namespace spinfolio {
 namespace {
-
-struct Rename {
-  std::string from;
-  std::string to;
-};
 
 std::string CategoryListFile(const std::string& catalogFolder) {
   return catalogFolder + kCategoryListFile;
@@ -38,21 +36,34 @@ bool IsIndexOf(const Lines& lines, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < lines.size();
 }
 
-// Carries out the renames in order, each only when its source is there. When one fails, the ones
-// done are taken back, so no file is left half way.
-std::optional<CategoryFailure> RenameAll(const std::vector<Rename>& renames) {
-  std::vector<const Rename*> done;
-  for (const Rename& rename : renames) {
-    if (!FileExists(rename.from)) continue;
-    if (const std::error_code error = MoveFileTo(rename.from, rename.to, Replace::Yes)) {
-      for (auto undo = done.rbegin(); undo != done.rend(); ++undo) {
-        MoveFileTo((*undo)->to, (*undo)->from, Replace::Yes);
-      }
-      return CategoryFailure{rename.to, error};
-    }
-    done.push_back(&rename);
+constexpr std::array<IndexedFile, 1> kMemberFiles = {{
+    {MemberFileName, ParkedMemberFileName, false},
+}};
+
+// Carries the member files to the categories' new indices and writes "kat" as given, as one
+// journaled change (catalog/change_journal.h): a failure, or a run killed half way, is taken
+// back whole.
+CategoryListChange Renumbered(const std::string& catalogFolder, const DiscRenumbering& renumbering,
+                              Lines categories) {
+  const ChangedFile listFile{false, kCategoryListFile};
+  ChangePlan plan = IndexMoves(renumbering, kMemberFiles);
+  if (FileExists(CategoryListFile(catalogFolder))) {
+    plan.rewritten.push_back(listFile);
+  } else {
+    plan.created.push_back(listFile);
   }
-  return std::nullopt;
+  JournaledChange change(catalogFolder, {});
+  if (auto failure = change.begin(std::move(plan))) return {{}, std::move(failure)};
+  std::optional<CategoryFailure> failure = change.renameAll();
+  if (!failure) failure = change.write(listFile, categories);
+  if (failure) {
+    // A take-back that fails too leaves its journal, which the next start settles.
+    change.rollBack();
+    return {{}, std::move(failure)};
+  }
+  JournaledChange::Commit commit = change.commit();
+  if (!commit.holds) return {{}, std::move(commit.failure)};
+  return {std::move(categories), std::move(commit.failure)};
 }
 
 }  // namespace
@@ -102,49 +113,23 @@ CategoryListChange RenameCategory(const std::string& catalogFolder, int category
 CategoryListChange RemoveCategory(const std::string& catalogFolder, int category) {
   Lines categories = ReadLinesOrEmpty(CategoryListFile(catalogFolder));
   if (!IsIndexOf(categories, category)) return {std::move(categories), std::nullopt};
-  const int countBefore = static_cast<int>(categories.size());
+  const auto count = static_cast<int>(categories.size());
   categories.erase(categories.begin() + category);
-  CategoryListChange change = Written(catalogFolder, std::move(categories));
-  if (change.failure) return change;
-
-  // A member file that is missing leaves its new index without one: every index was emptied by
-  // the step before it.
-  const auto memberFile = [&catalogFolder](int index) {
-    return catalogFolder + MemberFileName(index);
-  };
-  if (FileExists(memberFile(category))) DeleteFileAt(memberFile(category));
-  for (int i = category + 1; i < countBefore; ++i) {
-    if (FileExists(memberFile(i))) MoveFileTo(memberFile(i), memberFile(i - 1), Replace::Yes);
-  }
-  return change;
+  return Renumbered(catalogFolder, DiscRenumbering::Removal(category, count),
+                    std::move(categories));
 }
 
 CategoryListChange MoveCategory(const std::string& catalogFolder, int category, CategoryMove move) {
-  const std::string listFile = CategoryListFile(catalogFolder);
-  const Lines before = ReadLinesOrEmpty(listFile);
+  Lines categories = ReadLinesOrEmpty(CategoryListFile(catalogFolder));
   const int neighbour = move == CategoryMove::Up ? category - 1 : category + 1;
-  if (!IsIndexOf(before, category) || !IsIndexOf(before, neighbour)) return {before, std::nullopt};
-
-  const std::string moved = catalogFolder + MemberFileName(category);
-  const std::string other = catalogFolder + MemberFileName(neighbour);
-  const std::string parked = catalogFolder + ParkedMemberFileName(category);
-  // A parked file left by an interrupted move would otherwise become the neighbour's members.
-  if (PathExists(parked)) {
-    if (const std::error_code error = DeleteFileAt(parked)) {
-      return {{}, CategoryFailure{parked, error}};
-    }
+  if (!IsIndexOf(categories, category) || !IsIndexOf(categories, neighbour)) {
+    return {std::move(categories), std::nullopt};
   }
-
-  Lines categories = before;
   std::swap(categories[static_cast<std::size_t>(category)],
             categories[static_cast<std::size_t>(neighbour)]);
-  CategoryListChange change = Written(catalogFolder, std::move(categories));
-  if (change.failure) return change;
-  if (auto failure = RenameAll({{moved, parked}, {other, moved}, {parked, other}})) {
-    WriteLines(listFile, before);
-    return {{}, std::move(failure)};
-  }
-  return change;
+  const auto count = static_cast<int>(categories.size());
+  return Renumbered(catalogFolder, DiscRenumbering::Swap(category, neighbour, count),
+                    std::move(categories));
 }
 
 std::optional<int> MemberDiscIndex(std::string_view line, int discCount) {

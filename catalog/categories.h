@@ -49,17 +49,16 @@ CategoryListChange RenameCategory(const std::string& catalogFolder, int category
                                   std::string_view name);
 
 /// Removes line `category` of "kat" and its member file, and moves the member files of the
-/// categories after it down by one index. "kat" is written first, so a "kat" that cannot be
-/// written leaves every member file where it was.
+/// categories after it down by one index, as one journaled change (catalog/change_journal.h): a
+/// failure, or a run killed half way, leaves every file as it was.
 CategoryListChange RemoveCategory(const std::string& catalogFolder, int category);
 
 enum class CategoryMove { Up, Down };
 
 /// Exchanges category `category` with its neighbour above or below, in "kat" and in the member
-/// files, swapping these through "kt<category>". A "kt<category>" left over from an interrupted
-/// move is removed first. "kat" is written before any member file moves; when the swap of the
-/// member files fails, its steps are undone and the old "kat" is written back. Without a
-/// neighbour nothing changes.
+/// files, parking these as "kt<N>" on the way; a "kt<N>" left over from an interrupted move is
+/// removed first. The change is journaled as RemoveCategory's is. Without a neighbour nothing
+/// changes.
 CategoryListChange MoveCategory(const std::string& catalogFolder, int category, CategoryMove move);
 
 /// The members of a category as its member file lists them, in file order.
@@ -83,7 +82,7 @@ Lines DecimalLines(const std::vector<int>& numbers);
 std::optional<CategoryFailure> StoreCategoryMembers(const std::string& catalogFolder, int category,
                                                     std::vector<int> discs);
 
-/// The temporary name that holds a member file while two categories swap: "kt<N>".
+/// The temporary name that holds a member file while the categories change places: "kt<N>".
 std::string ParkedMemberFileName(int category);
 
 }  // namespace spinfolio

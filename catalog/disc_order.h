@@ -23,13 +23,14 @@ struct DiscListChange {
   std::optional<FileFailure> failure;
 };
 
-/// Carries out the renumbering on the catalog files. It is refused before any file changes when
-/// "plyty" cannot be read or does not hold countBefore() lines, or when a temporary name
-/// ("cdt<N>", "opt<N>", "cdt<N>.jpg") left by an interrupted change cannot be removed. A rename,
-/// a member file or "plyty" that fails undoes what was done. A member line that is not a disc
-/// index below the old disc count is dropped, as is the removed disc's. A rewritten file keeps
-/// its old self as "<name>.undo" (a hard link) until the change holds, so taking the change back
-/// needs no room on the disk.
+/// Carries out the renumbering on the catalog files, as one journaled change
+/// (catalog/change_journal.h). It is refused before any file changes when "plyty" cannot be read
+/// or does not hold countBefore() lines, or when a temporary name ("cdt<N>", "opt<N>",
+/// "cdt<N>.jpg") left by an interrupted change cannot be removed. A rename, a member file or
+/// "plyty" that fails undoes what was done, as does the next start after a kill. A member line
+/// that is not a disc index below the old disc count is dropped, as is the removed disc's. A
+/// rewritten file keeps its old self as "<name>.undo" (a hard link) until the change holds, so
+/// taking the change back needs no room on the disk.
 DiscListChange RenumberDiscs(const CatalogLocation& location, const DiscRenumbering& renumbering,
                              int categoryCount);
 
