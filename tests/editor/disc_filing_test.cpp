@@ -151,6 +151,21 @@ TEST_F(DiscFilingTest, APhotoLeftUnderTheNewIndexIsNotInherited) {
   EXPECT_EQ(discList, (Lines{"<n>A</n>", "<n>B</n>"}));
 }
 
+TEST_F(DiscFilingTest, AnIndexThatIsNotTheNextIsRefusedBeforeAnyFileChanges) {
+  WriteFile(catalog("plyty"), "<n>A</n>\r\n<n>B</n>\r\n");
+  WriteFile(catalog("cd1"), "files of B\r\n");
+  WriteFile(catalog("op1"), "about B\r\n");
+  DiscData disc;
+  disc.name = "C";
+  Lines discList;
+  const auto failure = FileNewDisc(location, 1, disc, {}, {}, discList);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->file, catalog("plyty"));
+  EXPECT_EQ(ReadFile(catalog("cd1")), "files of B\r\n");
+  EXPECT_EQ(ReadFile(catalog("op1")), "about B\r\n");
+  EXPECT_EQ(ReadFile(catalog("plyty")), "<n>A</n>\r\n<n>B</n>\r\n");
+}
+
 TEST_F(DiscFilingTest, ADiscListThatCannotBeWrittenTakesTheNewFilesBack) {
   WriteFile(catalog("plyty"), "<n>A</n>\r\n");
   ::chmod(catalog("plyty").c_str(), 0444);
