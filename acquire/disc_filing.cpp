@@ -25,15 +25,38 @@ std::error_code DeleteIfPresent(const std::filesystem::path& file) {
   return DeleteFileAt(file);
 }
 
-// Writes the description, or removes a description file left under the index when it is empty.
-std::optional<FilingFailure> StoreDescription(const std::string& file, const Lines& description) {
-  if (description.empty()) {
-    DeleteIfPresent(file);
-    return std::nullopt;
+// The photo of a journaled filing or change: a rewritten one keeps its old self first. A photo
+// that cannot be stored fails the command, which takes its files back, so the user is told.
+std::optional<FilingFailure> StoreJournaledPhoto(JournaledChange& change, const ChangedFile& photo,
+                                                 const DiscData& disc, const RgbPicture& picture,
+                                                 const CatalogLocation& location) {
+  const std::string path = change.pathOf(photo);
+  if (const std::error_code error = MakeFolders(location.PhotoFolder)) {
+    return FilingFailure{location.PhotoFolder, error};
   }
-  if (const std::error_code error = WriteLines(file, description))
-    return FilingFailure{file, error};
+  if (auto failure = change.keep(photo)) return failure;
+  if (const std::error_code error = StorePhoto(disc.photoSource, picture, path)) {
+    return FilingFailure{path, error};
+  }
   return std::nullopt;
+}
+
+// Commits a journaled filing or change that went well, else takes it back; the failure, if any.
+std::optional<FilingFailure> Finished(JournaledChange& change, std::optional<FilingFailure> failure,
+                                      Lines written, Lines& discList) {
+  if (!failure) {
+    JournaledChange::Commit commit = change.commit();
+    // A clean-up that fails once the change holds leaves only the journal's own files, which the
+    // next change or start settles: the change is made.
+    if (commit.holds) {
+      discList = std::move(written);
+      return std::nullopt;
+    }
+    failure = std::move(commit.failure);
+  }
+  // A take-back that fails too leaves its journal, which the next start settles.
+  change.rollBack();
+  return failure;
 }
 
 }  // namespace
@@ -103,13 +126,11 @@ std::optional<FilingFailure> FileNewDisc(const CatalogLocation& location, int in
   JournaledChange change(folder, location.PhotoFolder);
   if (auto failure = change.begin(std::move(plan))) return failure;
 
-  if (disc.hasPhoto) {
-    // The photo is not part of the catalog's consistency: a failure leaves the disc without one.
-    MakeFolders(location.PhotoFolder);
-    StorePhoto(disc.photoSource, picture, change.pathOf(photo));
-  }
   std::optional<FilingFailure> failure;
-  if (!disc.description.empty()) failure = change.write(description, disc.description);
+  if (disc.hasPhoto) failure = StoreJournaledPhoto(change, photo, disc, picture, location);
+  if (!failure && !disc.description.empty()) {
+    failure = change.write(description, disc.description);
+  }
   if (!failure) {
     const std::string path = change.pathOf(contentList);
     if (const std::error_code error = WriteLines(path, content)) {
@@ -119,44 +140,48 @@ std::optional<FilingFailure> FileNewDisc(const CatalogLocation& location, int in
   Lines written = ReadLinesOrEmpty(listPath);
   written.push_back(BuildDiscEntry(disc));
   if (!failure) failure = change.write(listFile, written);
-  if (!failure) {
-    JournaledChange::Commit commit = change.commit();
-    // A clean-up that fails once the disc holds leaves only the journal's own files, which the
-    // next change or start settles: the disc is filed.
-    if (commit.holds) {
-      discList = std::move(written);
-      return std::nullopt;
-    }
-    failure = std::move(commit.failure);
-  }
-  // A take-back that fails too leaves its journal, which the next start settles.
-  change.rollBack();
-  return failure;
+  return Finished(change, std::move(failure), std::move(written), discList);
 }
 
 std::optional<FilingFailure> ChangeDisc(const CatalogLocation& location, int index,
                                         const DiscData& disc, const RgbPicture& picture,
                                         Lines& discList) {
   const std::string folder = location.catalogFolder();
-  const std::string photo = location.PhotoFolder + PhotoFileName(index);
-  if (!disc.hasPhoto) {
-    DeleteIfPresent(photo);
-  } else if (disc.photoSource != photo) {
-    MakeFolders(location.PhotoFolder);
-    StorePhoto(disc.photoSource, picture, photo);
+  const ChangedFile photo{true, PhotoFileName(index)};
+  const ChangedFile description{false, DescriptionFileName(index)};
+  const ChangedFile listFile{false, kDiscListFile};
+  const bool photoThere = PathExists(location.PhotoFolder + photo.name);
+  const bool descriptionThere = PathExists(folder + description.name);
+  const bool storesPhoto =
+      disc.hasPhoto && disc.photoSource != location.PhotoFolder + PhotoFileName(index);
+  // Journaled as a filing is: a failure, or a run killed half way, leaves the disc's photo,
+  // description and entry as they were.
+  ChangePlan plan;
+  (FileExists(folder + kDiscListFile) ? plan.rewritten : plan.created).push_back(listFile);
+  if (storesPhoto) {
+    (photoThere ? plan.rewritten : plan.created).push_back(photo);
+  } else if (!disc.hasPhoto && photoThere) {
+    plan.dropped.push_back(photo);
   }
-  if (auto failure = StoreDescription(folder + DescriptionFileName(index), disc.description)) {
-    return failure;
+  if (!disc.description.empty()) {
+    (descriptionThere ? plan.rewritten : plan.created).push_back(description);
+  } else if (descriptionThere) {
+    plan.dropped.push_back(description);
   }
-  const std::string listFile = folder + kDiscListFile;
-  discList = ReadLinesOrEmpty(listFile);
-  if (index >= 0 && static_cast<std::size_t>(index) < discList.size()) {
-    discList[static_cast<std::size_t>(index)] = BuildDiscEntry(disc);
+  JournaledChange change(folder, location.PhotoFolder);
+  if (auto failure = change.begin(std::move(plan))) return failure;
+
+  std::optional<FilingFailure> failure;
+  if (storesPhoto) failure = StoreJournaledPhoto(change, photo, disc, picture, location);
+  if (!failure && !disc.description.empty()) {
+    failure = change.write(description, disc.description);
   }
-  if (const std::error_code error = WriteLines(listFile, discList)) {
-    return FilingFailure{listFile, error};
+  Lines written = ReadLinesOrEmpty(folder + kDiscListFile);
+  if (index >= 0 && static_cast<std::size_t>(index) < written.size()) {
+    written[static_cast<std::size_t>(index)] = BuildDiscEntry(disc);
   }
-  return std::nullopt;
+  if (!failure) failure = change.write(listFile, written);
+  return Finished(change, std::move(failure), std::move(written), discList);
 }
 
 }  // namespace spinfolio

@@ -147,7 +147,7 @@ SaveOutcome WriteArchive(const SaveArchiveRequest& arguments, ArchiveProgress& p
   const std::string archiveFolder = FolderPart(arguments.archivePath);
   const auto closeFolders = [&] {
     if (!arguments.closeCatalog) return;
-    RemoveFolderTree(catalogFolder);
+    RemoveCatalogFolder(catalogFolder);
     if (arguments.photosInside) RemoveFolderTree(photoFolder);
   };
 

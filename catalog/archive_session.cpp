@@ -48,7 +48,7 @@ void ArchiveSession::load() {
     catalog_.reload();
   } else {
     // Nothing was unpacked: no catalog is open, and the empty folder goes again.
-    RemoveFolderTree(location.catalogFolder());
+    RemoveCatalogFolder(location.catalogFolder());
   }
 }
 
@@ -102,7 +102,7 @@ bool ArchiveSession::close() {
   const bool mustSave =
       whole ? preferences_.archivingMoment == 0 || changedSinceSave_ : changedSinceSave_;
   if (mustSave && !save(true)) return false;
-  RemoveFolderTree(catalog_.catalogFolder());
+  RemoveCatalogFolder(catalog_.catalogFolder());
   if (preferences_.photosInside) RemoveFolderTree(catalog_.location().PhotoFolder);
   return true;
 }

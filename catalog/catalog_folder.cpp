@@ -13,6 +13,7 @@
 #include "catalog/change_journal.h"
 #include "catalog/folder_copy.h"
 #include "common/catalog_names.h"
+#include "common/empty_folder.h"
 #include "common/file_ops.h"
 #include "common/fresh_file.h"
 #include "common/path_text.h"
@@ -70,6 +71,19 @@ bool SameFolder(const std::string& a, const std::string& b) {
   struct stat bInfo {};
   return ::stat(a.c_str(), &aInfo) == 0 && ::stat(b.c_str(), &bInfo) == 0 &&
          aInfo.st_dev == bInfo.st_dev && aInfo.st_ino == bInfo.st_ino;
+}
+
+// A catalog folder whose removal was cut short, unless a running copy is still removing it.
+void RemoveUnheldFolder(int rootFd, const std::string& tempRoot, const std::string& name) {
+  struct stat info {};
+  if (::fstatat(rootFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(info.st_mode) ||
+      info.st_uid != ::geteuid()) {
+    return;
+  }
+  const FileDescriptor folder(
+      ::openat(rootFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!folder.valid() || ::flock(folder.get(), LOCK_EX | LOCK_NB) != 0) return;
+  RemoveFolderTree(tempRoot + name);
 }
 
 }  // namespace
@@ -202,6 +216,10 @@ std::vector<LeftoverCatalog> FindLeftoverCatalogs(const std::string& tempRoot) {
   const FileDescriptor root(::open(tempRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!root.valid()) return leftovers;
   for (const std::string& name : EntryNames(root.get())) {
+    if (name.starts_with(kRemovedFolderPrefix)) {
+      RemoveUnheldFolder(root.get(), tempRoot, name);
+      continue;
+    }
     if (!name.starts_with(kFolderPrefix) || name.find(kKeptSuffix) != std::string::npos) continue;
     struct stat info {};
     // Only real folders of this user: another user's folder in a shared /tmp is none of ours.

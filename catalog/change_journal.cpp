@@ -383,13 +383,19 @@ std::optional<FileFailure> JournaledChange::renameAll() {
   return std::nullopt;
 }
 
-std::optional<FileFailure> JournaledChange::write(const ChangedFile& file, const Lines& lines) {
+std::optional<FileFailure> JournaledChange::keep(const ChangedFile& file) {
   const std::string path = pathOf(file);
   const bool keepsOldSelf =
       std::find(plan_.rewritten.begin(), plan_.rewritten.end(), file) != plan_.rewritten.end();
   if (keepsOldSelf && ::link(path.c_str(), KeptName(path).c_str()) != 0) {
     return FileFailure{KeptName(path), LastSystemError()};
   }
+  return std::nullopt;
+}
+
+std::optional<FileFailure> JournaledChange::write(const ChangedFile& file, const Lines& lines) {
+  if (auto failure = keep(file)) return failure;
+  const std::string path = pathOf(file);
   if (const std::error_code error = WriteCatalogFile(path, lines)) {
     return FileFailure{path, error};
   }

@@ -62,6 +62,8 @@ class JournaledChange {
   std::optional<FileFailure> renameAll();
   /// Writes one of the plan's new or rewritten files; a rewritten one keeps its old self.
   std::optional<FileFailure> write(const ChangedFile& file, const Lines& lines);
+  /// Keeps the old self of a rewritten file that the caller then replaces at pathOf(file).
+  std::optional<FileFailure> keep(const ChangedFile& file);
   /// Makes the new files and the folders durable, notes that the change holds, then removes the
   /// kept copies, the dropped files and the journal. A failure before the note takes the change
   /// back (the result then says so); one after it is of the clean-up only.

@@ -16,6 +16,11 @@ inline constexpr char kCategoryListFile[] = "kat";
 /// Its name is no catalog file's, so it is never packed itself.
 inline constexpr char kUnpackPendingFile[] = ".unpacking";
 
+/// A catalog folder being removed is first renamed to this + its own name, so that a removal cut
+/// short (the program killed, a file that cannot be deleted) leaves nothing under a catalog
+/// folder's name: such a folder is never offered back as a catalog, and a later start removes it.
+inline constexpr char kRemovedFolderPrefix[] = "spinfoliogone_";
+
 std::string ContentFileName(int disc);      // "cd<N>", the content list of a disc
 std::string DescriptionFileName(int disc);  // "op<N>", a disc's description
 std::string MemberFileName(int category);   // "k<N>", the discs of a category

@@ -1,11 +1,14 @@
 #include "common/empty_folder.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
+#include "common/catalog_names.h"
 #include "common/file_descriptor.h"
 #include "common/file_ops.h"
 #include "common/path_text.h"
@@ -45,6 +48,18 @@ void EmptyOpenFolder(int folderFd) {
   }
 }
 
+// Renames without replacing what is there; a file system that cannot say so atomically is asked
+// first.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  if (PathExists(to)) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::rename(from.c_str(), to.c_str());
+}
+
 }  // namespace
 
 void EmptyFolder(const std::filesystem::path& folder) {
@@ -63,6 +78,30 @@ void RemoveFolderTree(const std::filesystem::path& folder) {
   if (!S_ISDIR(info.st_mode)) return;
   EmptyFolder(path);
   ::rmdir(path.c_str());
+}
+
+std::error_code RemoveCatalogFolder(const std::string& folder) {
+  const std::string path = WithoutTrailingSlash(folder);
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0)
+    return errno == ENOENT ? std::error_code{} : LastSystemError();
+  if (!S_ISDIR(info.st_mode)) {
+    RemoveFolderTree(path);
+    return {};
+  }
+  const std::string parent = FolderPart(path);
+  const std::string removed = parent + kRemovedFolderPrefix + FileNamePart(path);
+  // Far more than could pile up: each is removed by the start after it.
+  constexpr int kMostNames = 1000;
+  for (int number = 1; number <= kMostNames; ++number) {
+    const std::string target = number == 1 ? removed : removed + "_" + std::to_string(number);
+    if (RenameNoReplace(path, target) == 0) {
+      RemoveFolderTree(target);
+      return {};
+    }
+    if (errno != EEXIST && errno != ENOTEMPTY) return LastSystemError();
+  }
+  return std::make_error_code(std::errc::file_exists);
 }
 
 }  // namespace spinfolio

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace spinfolio {
 
@@ -13,5 +15,11 @@ void EmptyFolder(const std::filesystem::path& folder);
 /// EmptyFolder, then removes the folder itself; nothing happens when it does not exist. A link
 /// standing in the folder's place is removed as a link: what it points to is never touched.
 void RemoveFolderTree(const std::filesystem::path& folder);
+
+/// Removes a catalog folder (common/catalog_names.h, kRemovedFolderPrefix): renames it within its
+/// parent to the removed-folder prefix + its name (numbered when that is taken), then removes the
+/// renamed folder. When the rename fails the folder stays whole under its name and its error is
+/// returned; what cannot be deleted afterwards stays under the new name.
+std::error_code RemoveCatalogFolder(const std::string& folder);
 
 }  // namespace spinfolio

@@ -81,13 +81,15 @@ bool IsWritable(const std::filesystem::path& file) {
 }
 
 void WriteOrThrow(const std::filesystem::path& file, const Lines& lines) {
-  if (!IsWritable(file) || WriteLines(file, lines)) throw IniWriteError(file);
+  if (!IsWritable(file))
+    throw IniWriteError(file, std::make_error_code(std::errc::permission_denied));
+  if (const std::error_code error = WriteLines(file, lines)) throw IniWriteError(file, error);
 }
 
 }  // namespace
 
-IniWriteError::IniWriteError(const std::filesystem::path& file)
-    : std::runtime_error("Unable to write to " + file.string()) {}
+IniWriteError::IniWriteError(const std::filesystem::path& file, std::error_code reason)
+    : std::runtime_error("Unable to write to " + file.string()), reason_(reason) {}
 
 std::optional<int> ParseInteger(std::string_view text) {
   text = Trimmed(text);

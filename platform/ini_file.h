@@ -5,13 +5,20 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace spinfolio {
 
-/// Raised when the settings file cannot be written: "Unable to write to <file>".
+/// Raised when the settings file cannot be written: "Unable to write to <file>"; the system's
+/// reason comes with it (a file marked read-only gives "permission denied").
 class IniWriteError : public std::runtime_error {
  public:
-  explicit IniWriteError(const std::filesystem::path& file);
+  IniWriteError(const std::filesystem::path& file, std::error_code reason);
+
+  std::error_code reason() const { return reason_; }
+
+ private:
+  std::error_code reason_;
 };
 
 /// A profile (ini) file with the semantics of the Windows profile functions: sections and keys are

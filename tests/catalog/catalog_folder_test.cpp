@@ -4,10 +4,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/catalog_names.h"
+#include "common/empty_folder.h"
+#include "common/file_descriptor.h"
 #include "common/file_ops.h"
 #include "tests/support/temp_dir.h"
 
@@ -127,6 +130,35 @@ TEST(LeftoverCatalogs, KeptAsideUnderANameThatSaysSo) {
   EXPECT_EQ(KeepAside(root.path(), "spinfoliotemp_1b/").name, "spinfoliotemp_1b-kept/");
   EXPECT_TRUE(KeepAside(root.path(), "spinfoliotemp_missing/").error);
   EXPECT_TRUE(FindLeftoverCatalogs(root.path()).empty());
+}
+
+TEST(LeftoverCatalogs, AFolderWhoseRemovalWasCutShortIsNeverOfferedAndGoesUnlessHeld) {
+  TempDir root;
+  // What a removal killed half way leaves: the renamed folder with some of its files. One is
+  // still held by the copy that is removing it.
+  const std::string cutShort = root / "spinfoliogone_spinfoliotemp_1";
+  const std::string held = root / "spinfoliogone_spinfoliotemp_2";
+  WriteFile(cutShort + "/plyty", "<n>One</n>\r\n");
+  WriteFile(held + "/plyty", "<n>One</n>\r\n");
+  const FileDescriptor lock(::open(held.c_str(), O_RDONLY | O_DIRECTORY));
+  ASSERT_EQ(::flock(lock.get(), LOCK_EX), 0);
+
+  EXPECT_TRUE(FindLeftoverCatalogs(root.path()).empty());
+  EXPECT_FALSE(PathExists(cutShort));
+  EXPECT_TRUE(PathExists(held + "/plyty"));
+}
+
+TEST(LeftoverCatalogs, ACatalogFolderIsRenamedOutOfTheirWayBeforeItIsRemoved) {
+  TempDir root;
+  WriteFile(root / kBase + "plyty", "<n>One</n>\r\n");
+  WriteFile(root / kBase + "cd0", "content");
+  // A name taken by a removal still under way: the next number is used.
+  WriteFile(root / "spinfoliogone_spinfoliotemp_202612111432/cd0", "held");
+  EXPECT_FALSE(RemoveCatalogFolder(root / kBase));
+  EXPECT_FALSE(PathExists(root / kBase));
+  EXPECT_FALSE(PathExists(root / "spinfoliogone_spinfoliotemp_202612111432_2"));
+  EXPECT_EQ(test::ReadFile(root / "spinfoliogone_spinfoliotemp_202612111432/cd0"), "held");
+  EXPECT_FALSE(RemoveCatalogFolder(root / "spinfoliotemp_missing/"));
 }
 
 }  // namespace
