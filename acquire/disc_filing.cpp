@@ -111,12 +111,18 @@ std::optional<FilingFailure> FileNewDisc(const CatalogLocation& location, int in
   const ChangedFile description{false, DescriptionFileName(index)};
   const ChangedFile contentList{false, ContentFileName(index)};
   const ChangedFile listFile{false, kDiscListFile};
+  // The new index must be the one after the last disc: the files the filing clears first would
+  // otherwise be a filed disc's.
+  const std::string listPath = folder + kDiscListFile;
+  if (ReadLinesOrEmpty(listPath).size() != static_cast<std::size_t>(index)) {
+    return FilingFailure{listPath, std::make_error_code(std::errc::invalid_argument)};
+  }
   // The filing is journaled (catalog/change_journal.h): until "plyty" holds the disc, a failure
   // or a kill takes its files back. Beginning it removes whatever an earlier filing that never
   // reached "plyty" left under the index, so that the new disc inherits no photo or description.
   ChangePlan plan;
   plan.created = {photo, description, contentList};
-  (FileExists(folder + kDiscListFile) ? plan.rewritten : plan.created).push_back(listFile);
+  (FileExists(listPath) ? plan.rewritten : plan.created).push_back(listFile);
   JournaledChange change(folder, location.PhotoFolder);
   if (auto failure = change.begin(std::move(plan))) return failure;
 
@@ -131,7 +137,7 @@ std::optional<FilingFailure> FileNewDisc(const CatalogLocation& location, int in
       failure = FilingFailure{path, error};
     }
   }
-  Lines written = ReadLinesOrEmpty(folder + kDiscListFile);
+  Lines written = ReadLinesOrEmpty(listPath);
   written.push_back(BuildDiscEntry(disc));
   if (!failure) failure = change.write(listFile, written);
   return Finished(change, std::move(failure), std::move(written), discList);

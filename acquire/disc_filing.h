@@ -52,7 +52,8 @@ using FilingFailure = FileFailure;
 /// Files a new disc under index `index` (the number of discs filed): its photo, description,
 /// content list, then its entry appended to "plyty", as one journaled change: a file an earlier
 /// filing left under the index goes first, and a content list, description or "plyty" that
-/// cannot be written takes the new files back. discList receives the disc list lines written.
+/// cannot be written takes the new files back. An index other than the number of lines of
+/// "plyty" is refused before any file changes. discList receives the disc list lines written.
 std::optional<FilingFailure> FileNewDisc(const CatalogLocation& location, int index,
                                          const DiscData& disc, const RgbPicture& picture,
                                          const PackedLines& content, Lines& discList);

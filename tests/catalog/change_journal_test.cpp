@@ -154,6 +154,9 @@ const InterruptedState kStates[] = {
      kNew},
 };
 
+// Named after the state in test listings rather than printed as bytes.
+void PrintTo(const InterruptedState& state, std::ostream* out) { *out << state.name; }
+
 class ChangeJournalTest : public ::testing::TestWithParam<InterruptedState> {
  protected:
   ChangeJournalTest() {

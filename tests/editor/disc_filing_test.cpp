@@ -3,6 +3,7 @@
 #include "acquire/disc_filing.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -135,6 +136,58 @@ TEST_F(DiscFilingTest, StaleDescriptionUnderTheNewIndexIsRemoved) {
   Lines discList;
   EXPECT_FALSE(FileNewDisc(location, 0, disc, {}, {}, discList));
   EXPECT_FALSE(PathExists(catalog("op0")));
+}
+
+// A filing killed before "plyty" held the disc left its photo under the next index: the next
+// disc filed there, without a photo, must not show it.
+TEST_F(DiscFilingTest, APhotoLeftUnderTheNewIndexIsNotInherited) {
+  WriteFile(catalog("plyty"), "<n>A</n>\r\n");
+  WriteFile(photo("cd1.jpg"), "photo of a disc never filed");
+  DiscData disc;
+  disc.name = "B";
+  Lines discList;
+  EXPECT_FALSE(FileNewDisc(location, 1, disc, {}, {}, discList));
+  EXPECT_FALSE(PathExists(photo("cd1.jpg")));
+  EXPECT_EQ(discList, (Lines{"<n>A</n>", "<n>B</n>"}));
+}
+
+TEST_F(DiscFilingTest, AnIndexThatIsNotTheNextIsRefusedBeforeAnyFileChanges) {
+  WriteFile(catalog("plyty"), "<n>A</n>\r\n<n>B</n>\r\n");
+  WriteFile(catalog("cd1"), "files of B\r\n");
+  WriteFile(catalog("op1"), "about B\r\n");
+  DiscData disc;
+  disc.name = "C";
+  Lines discList;
+  const auto failure = FileNewDisc(location, 1, disc, {}, {}, discList);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->file, catalog("plyty"));
+  EXPECT_EQ(ReadFile(catalog("cd1")), "files of B\r\n");
+  EXPECT_EQ(ReadFile(catalog("op1")), "about B\r\n");
+  EXPECT_EQ(ReadFile(catalog("plyty")), "<n>A</n>\r\n<n>B</n>\r\n");
+}
+
+TEST_F(DiscFilingTest, ADiscListThatCannotBeWrittenTakesTheNewFilesBack) {
+  WriteFile(catalog("plyty"), "<n>A</n>\r\n");
+  ::chmod(catalog("plyty").c_str(), 0444);
+  WriteFile(root / "new.jpg", "photo of B");
+  DiscData disc;
+  disc.name = "B";
+  disc.description = {"about B"};
+  disc.hasPhoto = true;
+  disc.photoSource = root / "new.jpg";
+  Lines discList;
+  const auto failure = FileNewDisc(location, 1, disc, {}, {"<n>x</n>"}, discList);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->file, catalog("plyty"));
+  EXPECT_EQ(failure->reason, std::errc::permission_denied);
+  EXPECT_TRUE(discList.empty());
+  EXPECT_EQ(ReadFile(catalog("plyty")), "<n>A</n>\r\n");
+  for (const std::string& left : {catalog("cd1"), catalog("op1"), photo("cd1.jpg")}) {
+    EXPECT_FALSE(PathExists(left)) << left;
+  }
+  const auto entries = std::distance(std::filesystem::directory_iterator(location.catalogFolder()),
+                                     std::filesystem::directory_iterator());
+  EXPECT_EQ(entries, 1);  // "plyty" alone: no journal, no kept copy
 }
 
 TEST_F(DiscFilingTest, UnwritableContentListLeavesTheDiscListAlone) {

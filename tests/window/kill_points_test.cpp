@@ -106,6 +106,9 @@ const Command kCommands[] = {
      [](MainWindow& form, ScriptedDialogs&) { Trigger(form, "Przesukategoridogry1"); }},
 };
 
+// Named after the command in test listings rather than printed as bytes.
+void PrintTo(const Command& command, std::ostream* out) { *out << command.name; }
+
 const Command* CommandNamed(const std::string& name) {
   for (const Command& command : kCommands) {
     if (name == command.name) return &command;
