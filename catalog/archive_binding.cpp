@@ -36,6 +36,10 @@ ArchiveStamp ArchiveStamp::Of(const std::string& archivePath) {
   ArchiveStamp stamp;
   struct stat info {};
   if (::stat(archivePath.c_str(), &info) != 0) return stamp;
+  stamp.exists_ = true;
+  stamp.device_ = info.st_dev;
+  stamp.inode_ = info.st_ino;
+  stamp.size_ = info.st_size;
   stamp.modified_ = std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec;
   return stamp;
 }

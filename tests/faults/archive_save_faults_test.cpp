@@ -90,6 +90,7 @@ TEST_P(ArchiveSaveFaults, EveryFailureLeavesTheOldArchiveOrTheNewOneAndIsReporte
     newArchive = ReadFile(scene.archivePath());
   }
   ASSERT_GE(points.size(), 4u);  // at least the new file's creation, a write, its close, the rename
+  RecordProperty("points", static_cast<int>(points.size()));
 
   for (const FailureCase& failure : Failures()) {
     for (long n = 1; n <= static_cast<long>(points.size()); ++n) {

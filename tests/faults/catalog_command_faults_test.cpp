@@ -149,6 +149,7 @@ TEST_P(CatalogCommandFaults, EveryFailureLeavesTheCatalogBeforeOrAfterAndIsRepor
   }
   ASSERT_NE(before, after);
   ASSERT_FALSE(points.empty());
+  RecordProperty("points", static_cast<int>(points.size()));
 
   for (const FailureCase& failure : Failures()) {
     for (long n = 1; n <= static_cast<long>(points.size()); ++n) {

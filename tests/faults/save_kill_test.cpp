@@ -7,19 +7,23 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "acquire/disc_data_editor.h"
 #include "common/catalog_names.h"
 #include "common/empty_folder.h"
 #include "common/file_ops.h"
 #include "common/text_file.h"
 #include "platform/folders.h"
+#include "platform/ini_file.h"
 #include "tests/support/armed_fault.h"
 #include "tests/support/child_scenario.h"
 #include "tests/support/folder_snapshot.h"
+#include "tests/support/ui_input.h"
 #include "tests/window/startup_fixture.h"
 
 namespace spinfolio::test {
@@ -231,6 +235,56 @@ TEST_F(SaveKills, ASaveThatFailsTellsTheUserAndKeepsTheCatalogForTheNextStart) {
   EXPECT_EQ(ReadFile(archive()), oldArchive);
   EXPECT_EQ(catalogFoldersLeft(), std::vector<std::string>{"spinfoliotemp_202612111432"});
   EXPECT_FALSE(PathExists(archive() + ".saving"));
+}
+
+TEST_F(SaveKills, AnEmptiedCatalogWhoseSaveFailsIsKeptForTheNextStart) {
+  archiveTwoDiscs();
+  const std::string oldArchive = ReadFile(archive());
+  auto form = makeForm();
+  ASSERT_EQ(form->start(), StartResult::Run);
+  const std::string folder = form->location().catalogFolder();
+  WriteFile(folder + kDiscListFile, "");
+  WriteFile(folder + kCategoryListFile, "");
+  form->saveAfterChange();
+  LibraryBoxes boxes;
+  {
+    const ArmedFault fault({settingsFolder()}, 1, FaultAction::Eio, "fsync");
+    form->close();
+    EXPECT_TRUE(fault.fired());
+  }
+  EXPECT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(ReadFile(archive()), oldArchive);
+  // The archive still holds both discs: the folder holds the only copy of their removal.
+  EXPECT_EQ(catalogFoldersLeft(), std::vector<std::string>{"spinfoliotemp_202612111432"});
+}
+
+TEST_F(SaveKills, AFilingThatFailsIsShownAndFilesNothing) {
+  archiveTwoDiscs();
+  TempDir drive;
+  WriteFile(drive / "track.mp3", std::string(1536, 'x'));
+  IniFile(iniPath()).writeString("Opcje", "Litera CD-ROM", drive.path());
+  auto form = makeForm();
+  ASSERT_EQ(form->start(), StartResult::Run);
+  form->show();
+  const std::string folder = form->location().catalogFolder();
+  Click(*Find(*form, "Image4"));  // reads the disc
+  const FolderSnapshot before = SnapshotOf(folder);
+  WhenShown<DiscDataEditor>([](DiscDataEditor& editor) {
+    QTest::keyClicks(Find(editor, "Edit1"), QStringLiteral("Never filed"));
+    Click(editor, "BitBtn1");
+  });
+  {
+    const ArmedFault fault({folder}, 1, FaultAction::Eio, "write");
+    Click(*Find(*form, "Image6"));
+    EXPECT_TRUE(fault.fired());
+  }
+  ASSERT_FALSE(dialogs.messages.empty());
+  const std::string message = dialogs.messages.back().text.toStdString();
+  EXPECT_NE(message.find(folder), std::string::npos) << message;
+  EXPECT_NE(message.find("Input/output error"), std::string::npos) << message;
+  EXPECT_EQ(form->catalog().discCount(), 2);
+  EXPECT_EQ(SnapshotOf(folder), before) << Differences(before, SnapshotOf(folder));
+  form->close();
 }
 
 TEST_F(SaveKills, ASettingsWriteThatFailsAtShutDownIsShownAndAFullDiskKeepsTheCatalog) {

@@ -75,6 +75,7 @@ TEST_F(SettingsWriteFaults, EveryFailureIsReportedAndLeavesTheFileWholeAfterSome
   const std::string whole = ReadFile(file());
   states.insert(whole);
   ASSERT_GE(states.size(), 8u);  // one state per key written, and the old file
+  RecordProperty("points", static_cast<int>(points.size()));
 
   for (const FailureCase& failure : Failures()) {
     for (long n = 1; n <= static_cast<long>(points.size()); ++n) {
