@@ -14,7 +14,7 @@ namespace spinfolio {
 /// Decodes a JPEG file with libjpeg. Given a box, the picture is decoded at the smallest of
 /// libjpeg's scales (1/8, 1/4, 1/2, 1) that still covers the box, so that a large photo shown
 /// small costs a fraction of a full decode. A file that is missing, not a readable JPEG or
-/// declares more than kLargestJpegPixels gives a null image.
+/// declares more pixels than kLargestJpegPixels allows gives a null image.
 QImage DecodeJpeg(const std::string& path, QSize box = {},
                   DecodeQuality quality = DecodeQuality::Exact);
 

@@ -111,7 +111,9 @@ bool Decode(std::FILE* file, const DecodeRequest& request) {
   jpeg_create_decompress(&info);
   ReadJpegFromFile(info, file);
   jpeg_read_header(&info, TRUE);
-  if (std::uint64_t{info.image_width} * info.image_height > kLargestJpegPixels) {
+  const std::uint64_t largest =
+      info.progressive_mode ? kLargestProgressiveJpegPixels : kLargestJpegPixels;
+  if (std::uint64_t{info.image_width} * info.image_height > largest) {
     jpeg_destroy_decompress(&info);
     return false;
   }

@@ -40,14 +40,18 @@ using RowsForSize = std::function<PixelRows(int width, int height)>;
 /// upsampled plainly rather than smoothed, a difference the shrinking averages away.
 enum class DecodeQuality { Exact, Preview };
 
-/// The most pixels a JPEG file may declare: 8192 x 8192. libjpeg's time and memory grow with the
-/// declared size, whatever the scale, and a file of a few bytes can declare 65535 x 65535.
-inline constexpr std::uint64_t kLargestJpegPixels = std::uint64_t{1} << 26;
+/// The most pixels a JPEG file may declare, so that a file of a few bytes declaring 65535 x 65535
+/// cannot take the program's time and memory. A progressive file keeps every coefficient of the
+/// picture in memory whatever the scale (about 6 bytes a pixel), so it may declare 8192 x 8192;
+/// any other is decoded row by row and may declare 16384 x 16384, the largest phone and
+/// medium-format camera photos included.
+inline constexpr std::uint64_t kLargestJpegPixels = std::uint64_t{1} << 28;
+inline constexpr std::uint64_t kLargestProgressiveJpegPixels = std::uint64_t{1} << 26;
 
 /// Decodes a JPEG file with libjpeg. Given a box (both sides above 0), the picture is decoded at
 /// the smallest of libjpeg's scales (1/8, 1/4, 1/2, 1) that still covers the box, so that a large
 /// photo shown small costs a fraction of a full decode. False when the file is missing, not a
-/// readable JPEG or declares more than kLargestJpegPixels; a file cut short inside its pixel data
+/// readable JPEG or declares more pixels than allowed above; a file cut short inside its pixel data
 /// gives what could be decoded.
 bool DecodeJpegFile(const std::string& path, int boxWidth, int boxHeight, PixelLayout layout,
                     const RowsForSize& rowsFor, DecodeQuality quality = DecodeQuality::Exact);

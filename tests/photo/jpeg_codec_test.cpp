@@ -8,6 +8,8 @@
 #include <QColor>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +17,9 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
+
+// After <cstdio>: libjpeg needs FILE and size_t declared first.
+#include <jpeglib.h>
 
 namespace spinfolio::test {
 namespace {
@@ -225,19 +230,61 @@ TEST_F(JpegCodecTest, FileCutShortInItsPixelsGivesWhatWasDecoded) {
   EXPECT_EQ(LoadPhoto(folder / "cut.jpg", {169, 169}).size(), QSize(169, 126));
 }
 
+// A small progressive JPEG, as editors write them for the web.
+std::string ProgressiveJpeg(const RgbPicture& picture) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* bytes = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &bytes, &size);
+  info.image_width = static_cast<JDIMENSION>(picture.width);
+  info.image_height = static_cast<JDIMENSION>(picture.height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  for (int y = 0; y < picture.height; ++y) {
+    JSAMPROW row =
+        const_cast<unsigned char*>(picture.rgb.data()) + std::size_t(y) * picture.width * 3;
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string file(reinterpret_cast<const char*>(bytes), size);
+  std::free(bytes);
+  return file;
+}
+
 // A file of a few bytes can declare any size; beyond the largest one it is refused before libjpeg
-// spends time and memory on it, at any scale.
+// spends time and memory on it, at any scale. A progressive file, which libjpeg keeps whole in
+// memory, has the lower bound.
 TEST_F(JpegCodecTest, PictureDeclaredLargerThanTheLargestIsRefusedUndecoded) {
+  const std::string baseline = ReadFile(photo());
+  const std::string progressive = ProgressiveJpeg(Detailed(64, 48));
   struct Case {
+    const std::string* file;
+    std::string_view frameMarker;
     int width;
     int height;
     bool decoded;
   };
-  for (const Case c : {Case{8192, 8192, true}, Case{8193, 8192, false}, Case{30000, 30000, false},
-                       Case{65535, 65535, false}}) {
-    std::string bytes = ReadFile(photo());
-    const auto frame = bytes.find(std::string_view("\xFF\xC0", 2));
-    ASSERT_NE(frame, std::string::npos);
+  const std::string_view sof0("\xFF\xC0", 2);
+  const std::string_view sof2("\xFF\xC2", 2);
+  const Case cases[] = {
+      {&baseline, sof0, 16384, 16384, true},     {&baseline, sof0, 16385, 16384, false},
+      {&baseline, sof0, 30000, 30000, false},    {&baseline, sof0, 65535, 65535, false},
+      {&progressive, sof2, 8192, 8192, true},    {&progressive, sof2, 8193, 8192, false},
+      {&progressive, sof2, 16384, 16384, false},
+  };
+  for (const Case& c : cases) {
+    const std::string label = std::to_string(c.width) + " x " + std::to_string(c.height) +
+                              (c.file == &progressive ? ", progressive" : "");
+    std::string bytes = *c.file;
+    const auto frame = bytes.find(c.frameMarker);
+    ASSERT_NE(frame, std::string::npos) << label;
     for (const auto& [at, value] : {std::pair{5, c.height}, std::pair{7, c.width}}) {
       bytes[frame + at] = static_cast<char>(value >> 8);
       bytes[frame + at + 1] = static_cast<char>(value & 0xFF);
@@ -251,11 +298,11 @@ TEST_F(JpegCodecTest, PictureDeclaredLargerThanTheLargestIsRefusedUndecoded) {
       rows.resize(static_cast<std::size_t>(width) * 3 * static_cast<std::size_t>(height));
       return PixelRows{rows.data(), static_cast<std::ptrdiff_t>(width) * 3};
     });
-    EXPECT_EQ(decoded, c.decoded) << c.width << " x " << c.height;
-    EXPECT_EQ(asked, c.decoded ? 1 : 0) << c.width << " x " << c.height;
+    EXPECT_EQ(decoded, c.decoded) << label;
+    EXPECT_EQ(asked, c.decoded ? 1 : 0) << label;
     if (!c.decoded) {
-      EXPECT_FALSE(DecodeJpegRgb(file).has_value());
-      EXPECT_TRUE(LoadPhoto(file, {169, 169}).isNull());
+      EXPECT_FALSE(DecodeJpegRgb(file).has_value()) << label;
+      EXPECT_TRUE(LoadPhoto(file, {169, 169}).isNull()) << label;
     }
   }
 }
