@@ -29,4 +29,10 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 timed configure cmake --preset asan --log-level=WARNING
 timed build cmake --build build-asan --parallel "$(nproc)"
 cd build-asan
-timed tests ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@"
+timed tests ctest --output-on-failure --parallel "$(nproc)" --timeout 300 \
+  -E program_closes_on_termination_signals "$@"
+# The program under a real X display reaches Qt's D-Bus and X11 code, built without frame
+# pointers: its allocations are unwound in full (three times slower) so that the suppressions of
+# scripts/lsan.supp, which name those libraries' functions, can match.
+ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" timed "program test" \
+  ctest --output-on-failure --timeout 300 -R program_closes_on_termination_signals "$@"
