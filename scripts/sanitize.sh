@@ -20,8 +20,11 @@ timed() {
 
 # The same options during the build, which runs the instrumented picture generator, and during
 # the tests; child processes inherit them.
+# Allocations are unwound in full, ten frames deep: Qt and the other system libraries have no
+# frame pointers, and the suppressions of scripts/lsan.supp name functions inside them.
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:check_initialization_order=1:\
-strict_init_order=1:detect_stack_use_after_return=1:print_summary=1"
+strict_init_order=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0:\
+malloc_context_size=10:print_summary=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:print_summary=1"
 # Leaks are reported whole, except the ones inside the system's libraries listed there.
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"

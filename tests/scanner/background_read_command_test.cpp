@@ -11,6 +11,7 @@
 #include "shell/picture_button.h"
 #include "tests/management/page_fixture.h"
 #include "tests/scanner/tree_fixture.h"
+#include "tests/support/sanitizer_slowdown.h"
 
 namespace spinfolio::test {
 namespace {
@@ -32,12 +33,12 @@ class BackgroundReadCommandTest : public ManagementPageFixture {
   QPushButton& cancelButton() { return control<QPushButton>("Button41"); }
   bool filingOffered() { return !control<PictureButton>("Image6").isHidden(); }
 
-  // Runs the command of the button while, at `after` into the read, `during` runs on the
-  // window's thread.
+  // Runs the command of the button while, at `after` into the read (longer in a slower build;
+  // the read lasts two seconds at least), `during` runs on the window's thread.
   void clickWhileReading(const char* command, std::function<void()> during,
                          std::chrono::milliseconds after = 300ms) {
     bool ran = false;
-    QTimer::singleShot(after, &page, [&] {
+    QTimer::singleShot(Scaled(after), &page, [&] {
       ran = true;
       during();
     });
