@@ -19,8 +19,12 @@ packages=(
 build() {
   # Hardened build: fortified libc calls and checked standard containers.
   local hardening="-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3 -D_GLIBCXX_ASSERTIONS"
+  # DEBUG_INFO=no leaves the debug information out, a third of the compile time.
+  local optimised="-O2 -g -DNDEBUG"
+  [ "${DEBUG_INFO:-yes}" = no ] && optimised="-O2 -DNDEBUG"
   cmake -S . -B build -G Ninja \
     -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimised" \
     -DCMAKE_CXX_FLAGS="$hardening" \
     -DSPINFOLIO_WERROR=ON
   cmake --build build --parallel "$(nproc)"
