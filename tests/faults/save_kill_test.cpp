@@ -31,31 +31,10 @@ namespace {
 
 using StartResult = MainWindow::StartResult;
 
-constexpr char kProgramFolderVariable[] = "SPINFOLIO_TEST_PROGRAM_FOLDER";
 constexpr char kRootsVariable[] = "SPINFOLIO_TEST_FAULT_ROOTS";
 constexpr char kKillAtVariable[] = "SPINFOLIO_TEST_KILL_AT";
 constexpr char kPointsVariable[] = "SPINFOLIO_TEST_POINTS_FILE";
 constexpr char kAddedDisc[] = "<n>Added before the save</n>";
-
-// Answers the message boxes that the archive library shows of its own, recording their texts.
-class LibraryBoxes final : public QObject {
- public:
-  LibraryBoxes() {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      texts.push_back(box->text().toStdString());
-      box->done(QMessageBox::Ok);
-    });
-    timer_.start();
-  }
-
-  std::vector<std::string> texts;
-
- private:
-  QTimer timer_;
-};
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -77,12 +56,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 int AddADiscAndShutDown() {
   ScriptedDialogs dialogs;
   const FixedClock clock;
-  StartContext context;
-  context.programFolder = std::getenv(kProgramFolderVariable);
-  context.clock = &clock;
-  context.dialogs = &dialogs;
-  context.driveSources = {.mountsTable = "/nonexistent", .blockClass = "/nonexistent"};
-  MainWindow form(std::move(context));
+  MainWindow form(ChildStartContext(clock, dialogs));
   if (form.start() != StartResult::Run) return 10;
   const std::string folder = form.location().catalogFolder();
   Lines discs = ReadLinesOrEmpty(folder + kDiscListFile);

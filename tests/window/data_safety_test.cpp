@@ -32,28 +32,7 @@ namespace {
 
 using StartResult = MainWindow::StartResult;
 
-constexpr char kProgramFolderVariable[] = "SPINFOLIO_TEST_PROGRAM_FOLDER";
 constexpr char kDiscFiledBeforeTheCrash[] = "Filed before the crash";
-
-// Answers the message boxes that the archive library shows of its own, recording their texts.
-class LibraryBoxes final : public QObject {
- public:
-  LibraryBoxes() {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      texts.push_back(box->text().toStdString());
-      box->done(QMessageBox::Ok);
-    });
-    timer_.start();
-  }
-
-  std::vector<std::string> texts;
-
- private:
-  QTimer timer_;
-};
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -177,12 +156,7 @@ TEST_F(DataSafety, ArchiveThatCannotBeReadIsNeverReplaced) {
 int FileADiscAndDie() {
   ScriptedDialogs dialogs;
   const FixedClock clock;
-  StartContext context;
-  context.programFolder = std::getenv(kProgramFolderVariable);
-  context.clock = &clock;
-  context.dialogs = &dialogs;
-  context.driveSources = {.mountsTable = "/nonexistent", .blockClass = "/nonexistent"};
-  MainWindow form(std::move(context));
+  MainWindow form(ChildStartContext(clock, dialogs));
   if (form.start() != StartResult::Run) return 10;
   form.show();
   Click(*Find(form, "Image4"));

@@ -37,7 +37,6 @@ using StartResult = MainWindow::StartResult;
 constexpr char kCommandVariable[] = "SPINFOLIO_TEST_KILL_COMMAND";
 constexpr char kKillAtVariable[] = "SPINFOLIO_TEST_KILL_AT";  // 0: count only; -1: skip
 constexpr char kPointsVariable[] = "SPINFOLIO_TEST_KILL_POINTS";
-constexpr char kProgramFolderVariable[] = "SPINFOLIO_TEST_PROGRAM_FOLDER";
 
 // The child's exit codes when it was not killed where it should have been.
 constexpr int kNotStarted = 10;
@@ -121,12 +120,7 @@ const Command* CommandNamed(const std::string& name) {
 int RunCommandAndDie() {
   ScriptedDialogs dialogs;
   const FixedClock clock;
-  StartContext context;
-  context.programFolder = std::getenv(kProgramFolderVariable);
-  context.clock = &clock;
-  context.dialogs = &dialogs;
-  context.driveSources = {.mountsTable = "/nonexistent", .blockClass = "/nonexistent"};
-  MainWindow form(std::move(context));
+  MainWindow form(ChildStartContext(clock, dialogs));
   const Command* command = CommandNamed(std::getenv(kCommandVariable));
   if (command == nullptr || form.start() != StartResult::Run) return kNotStarted;
   form.show();

@@ -1,5 +1,7 @@
 #include "tests/window/startup_fixture.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -9,6 +11,26 @@
 #include "platform/folders.h"
 
 namespace spinfolio::test {
+
+StartContext ChildStartContext(const Clock& clock, Dialogs& dialogs) {
+  StartContext context;
+  context.programFolder = std::getenv(kProgramFolderVariable);
+  context.clock = &clock;
+  context.dialogs = &dialogs;
+  context.driveSources = {.mountsTable = "/nonexistent", .blockClass = "/nonexistent"};
+  return context;
+}
+
+LibraryBoxes::LibraryBoxes() {
+  timer_.setInterval(10);
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    texts.push_back(box->text().toStdString());
+    box->done(QMessageBox::Ok);
+  });
+  timer_.start();
+}
 
 QDateTime FixedClock::now() const { return {QDate(2026, 12, 11), QTime(14, 32, 5)}; }
 
@@ -24,8 +46,7 @@ StartupFixture::StartupFixture() {
 StartupFixture::~StartupFixture() {
   for (const char* name :
        {"SPINFOLIO_FAKE_LOG", "SPINFOLIO_FAKE_CATALOG", "SPINFOLIO_FAKE_SAVE_FAILS",
-        "SPINFOLIO_FAKE_OPEN_FAILS", "SPINFOLIO_FAKE_NEW_VERSION",
-        "SPINFOLIO_FAKE_EXPORT_ERROR"}) {
+        "SPINFOLIO_FAKE_OPEN_FAILS", "SPINFOLIO_FAKE_NEW_VERSION", "SPINFOLIO_FAKE_EXPORT_ERROR"}) {
     ::unsetenv(name);
   }
 }

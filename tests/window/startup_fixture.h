@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,24 @@ namespace spinfolio::test {
 class FixedClock final : public Clock {
  public:
   QDateTime now() const override;
+};
+
+/// The variable that hands the program folder to a child scenario's window.
+inline constexpr char kProgramFolderVariable[] = "SPINFOLIO_TEST_PROGRAM_FOLDER";
+
+/// What a child scenario's main window starts with: the program folder of kProgramFolderVariable,
+/// no drives, the given clock and dialogs.
+StartContext ChildStartContext(const Clock& clock, Dialogs& dialogs);
+
+/// Answers the message boxes that the archive library shows of its own, recording their texts.
+class LibraryBoxes final : public QObject {
+ public:
+  LibraryBoxes();
+
+  std::vector<std::string> texts;
+
+ private:
+  QTimer timer_;
 };
 
 /// A main window started in a fresh home, with the stand-in libraries it is given.
