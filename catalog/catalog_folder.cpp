@@ -41,18 +41,6 @@ bool IsRunMark(const std::string& name) {
   return name == kUnpackPendingFile || name == kArchiveNoteFile;
 }
 
-// Renames without replacing what is there; a file system that cannot say so atomically is asked
-// first.
-int RenameNoReplace(const std::string& from, const std::string& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return -1;
-  if (PathExists(to)) {
-    errno = EEXIST;
-    return -1;
-  }
-  return ::rename(from.c_str(), to.c_str());
-}
-
 // The path, links resolved, lies in the folder or is the folder itself; false when either
 // cannot be resolved.
 bool LiesWithin(const std::string& path, const std::string& folder) {

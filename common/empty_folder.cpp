@@ -48,18 +48,6 @@ void EmptyOpenFolder(int folderFd) {
   }
 }
 
-// Renames without replacing what is there; a file system that cannot say so atomically is asked
-// first.
-int RenameNoReplace(const std::string& from, const std::string& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return -1;
-  if (PathExists(to)) {
-    errno = EEXIST;
-    return -1;
-  }
-  return ::rename(from.c_str(), to.c_str());
-}
-
 }  // namespace
 
 void EmptyFolder(const std::filesystem::path& folder) {
@@ -78,6 +66,16 @@ void RemoveFolderTree(const std::filesystem::path& folder) {
   if (!S_ISDIR(info.st_mode)) return;
   EmptyFolder(path);
   ::rmdir(path.c_str());
+}
+
+int RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  if (PathExists(to)) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::rename(from.c_str(), to.c_str());
 }
 
 std::error_code RemoveCatalogFolder(const std::string& folder) {

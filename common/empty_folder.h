@@ -22,4 +22,8 @@ void RemoveFolderTree(const std::filesystem::path& folder);
 /// returned; what cannot be deleted afterwards stays under the new name.
 std::error_code RemoveCatalogFolder(const std::string& folder);
 
+/// Renames without replacing what is there (0, or -1 with errno); a file system that cannot say
+/// so atomically is asked first.
+int RenameNoReplace(const std::string& from, const std::string& to);
+
 }  // namespace spinfolio
