@@ -64,7 +64,7 @@ int RunSpinfolio(int argc, char** argv) {
 
   const SystemClock clock;
   StartContext context;
-  context.programFolder = ExecutableFolder();
+  context.programFolder = ProgramFolder();
   context.arguments = QApplication::arguments().mid(1);
   context.clock = &clock;
   context.dialogs = &dialogs;

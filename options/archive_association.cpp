@@ -35,6 +35,13 @@ std::string Utf8Text(TextId id, Language language) { return LocalText(id, langua
 
 }  // namespace
 
+AssociationTexts ArchiveAssociationTexts() {
+  return {.typeEnglish = Utf8Text(TextId::ArchiveTypeName, Language::English),
+          .typePolish = Utf8Text(TextId::ArchiveTypeName, Language::Polish),
+          .purposeEnglish = Utf8Text(TextId::ProgramPurpose, Language::English),
+          .purposePolish = Utf8Text(TextId::ProgramPurpose, Language::Polish)};
+}
+
 std::optional<FileFailure> AssociateArchivesWithProgram() {
   const std::optional<AssociationPlaces> places = UserAssociationPlaces();
   if (!places) {
@@ -43,10 +50,7 @@ std::optional<FileFailure> AssociateArchivesWithProgram() {
   }
   ArchiveAssociation association{
       .programPath = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
-      .texts = {.typeEnglish = Utf8Text(TextId::ArchiveTypeName, Language::English),
-                .typePolish = Utf8Text(TextId::ArchiveTypeName, Language::Polish),
-                .purposeEnglish = Utf8Text(TextId::ProgramPurpose, Language::English),
-                .purposePolish = Utf8Text(TextId::ProgramPurpose, Language::Polish)},
+      .texts = ArchiveAssociationTexts(),
       .icons = {}};
   const QImage icon = IconStripIcon(0).toImage();
   for (const int scale : kIconScales) {

@@ -119,6 +119,9 @@ std::string DesktopEntry(std::string_view programPath, const AssociationTexts& t
   key("Terminal", "false");
   key("MimeType", std::string(kArchiveMimeType) + ";");
   key("Categories", "Utility;Archiving;");
+  // Words an application menu's search finds the program by, besides its name and comment.
+  key("Keywords", "CD;DVD;disc;catalog;");
+  key("Keywords[pl]", "CD;DVD;płyta;płyty;katalog;");
   return entry;
 }
 

@@ -10,6 +10,7 @@ namespace spinfolio {
 
 inline constexpr std::string_view kArchiveMimeType = "application/x-spinfolio-archive";
 inline constexpr std::string_view kDesktopFileName = "spinfolio.desktop";
+inline constexpr std::string_view kMimePackageFileName = "spinfolio.xml";
 inline constexpr std::string_view kIconName = "spinfolio";
 
 /// The texts the files carry, UTF-8, in English and Polish.

@@ -79,7 +79,7 @@ std::optional<AssociationPlaces> UserAssociationPlaces() {
 }
 
 std::string MimePackagePath(const AssociationPlaces& places) {
-  return places.dataHome + "mime/packages/spinfolio.xml";
+  return places.dataHome + "mime/packages/" + std::string(kMimePackageFileName);
 }
 
 std::string DesktopEntryPath(const AssociationPlaces& places) {

@@ -42,6 +42,20 @@ std::string ExecutableFolder() {
   return WithTrailingSlash(exe.parent_path().string());
 }
 
+std::string ProgramFolder(std::string_view executableFolder, std::string_view privateLibraries) {
+  if (privateLibraries.empty()) return std::string(executableFolder);
+  const std::filesystem::path installed =
+      std::filesystem::path(executableFolder) / privateLibraries;
+  if (!FolderExists(installed.string())) return std::string(executableFolder);
+  return WithTrailingSlash(installed.lexically_normal().string());
+}
+
+std::string ProgramFolder() {
+  // Set by the build from the install layout: the private library folder as seen from the
+  // folder the program is installed in.
+  return ProgramFolder(ExecutableFolder(), SPINFOLIO_PRIVATE_LIBRARIES);
+}
+
 std::optional<std::string> UserConfigFolder() { return UserFolder("XDG_CONFIG_HOME", ".config/"); }
 
 std::optional<std::string> UserDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share/"); }

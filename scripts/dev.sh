@@ -10,15 +10,18 @@ mode=${1:-start}
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev zlib1g-dev libjpeg-dev libicu-dev libgtest-dev
+  qt6-base-dev zlib1g-dev libjpeg-dev libicu-dev libgtest-dev scdoc
   xvfb xauth x11-utils imagemagick libjpeg-turbo-progs
+  desktop-file-utils appstream shared-mime-info dpkg-dev lintian
   fonts-liberation2 fonts-dejavu-core
   chromium python3-html5lib
 )
 
 build() {
-  # Hardened build: fortified libc calls and checked standard containers.
+  # Hardened build: fortified libc calls, checked standard containers, and relocations bound at
+  # start and then made read-only.
   local hardening="-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3 -D_GLIBCXX_ASSERTIONS"
+  local relro="-Wl,-z,relro,-z,now"
   # DEBUG_INFO=no leaves the debug information out, a third of the compile time.
   local optimised="-O2 -g -DNDEBUG"
   [ "${DEBUG_INFO:-yes}" = no ] && optimised="-O2 -DNDEBUG"
@@ -26,6 +29,8 @@ build() {
     -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimised" \
     -DCMAKE_CXX_FLAGS="$hardening" \
+    -DCMAKE_EXE_LINKER_FLAGS="$relro" -DCMAKE_SHARED_LINKER_FLAGS="$relro" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$relro" \
     -DSPINFOLIO_WERROR=ON
   cmake --build build --parallel "$(nproc)"
 }

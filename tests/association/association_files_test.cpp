@@ -95,7 +95,9 @@ TEST(DesktopEntry, HoldsTheKeysOfAnApplicationOpeningArchives) {
             "Icon=spinfolio\n"
             "Terminal=false\n"
             "MimeType=application/x-spinfolio-archive;\n"
-            "Categories=Utility;Archiving;\n");
+            "Categories=Utility;Archiving;\n"
+            "Keywords=CD;DVD;disc;catalog;\n"
+            "Keywords[pl]=CD;DVD;płyta;płyty;katalog;\n");
 }
 
 // The quoted path passes desktop-file-validate where it is installed.

@@ -106,4 +106,18 @@ TEST(FoldersTest, ExecutableFolderHoldsTheRunningProgram) {
   EXPECT_TRUE(FileExists(folder + "platform_tests"));
 }
 
+// Installed, the libraries lie in the private folder beside bin/; run from the build folder,
+// beside the program. The build folder has no such folder, so the same program serves both.
+TEST(FoldersTest, ProgramFolderIsThePrivateLibraryFolderWhenInstalled) {
+  test::TempDir dir;
+  const std::string prefix = dir / "usr/";
+  std::filesystem::create_directories(prefix + "bin");
+  std::filesystem::create_directories(prefix + "libexec/spinfolio");
+  EXPECT_EQ(ProgramFolder(prefix + "bin/", "../libexec/spinfolio"), prefix + "libexec/spinfolio/");
+  EXPECT_EQ(ProgramFolder(prefix + "bin/", "../lib/spinfolio"), prefix + "bin/");
+  EXPECT_EQ(ProgramFolder(prefix + "bin/", ""), prefix + "bin/");
+  // The running test program sits in the build folder's layout.
+  EXPECT_EQ(ProgramFolder(), ExecutableFolder());
+}
+
 }  // namespace
