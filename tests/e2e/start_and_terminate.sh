@@ -11,6 +11,7 @@ if ! command -v xvfb-run >/dev/null || ! command -v xwininfo >/dev/null; then
   exit 77
 fi
 
+session=$(realpath "$(dirname "$0")/window_session.sh")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/program"
@@ -29,28 +30,9 @@ for signal in TERM INT HUP; do
   export TMPDIR="$root/tmp" SPINFOLIO_FAKE_LOG="$root/calls.log"
 
   status=0
-  xvfb-run -e "$root/xvfb.log" -n "$display" -a -s "-screen 0 1024x768x24 -noreset" bash -c '
-    # On a loaded machine the server can be slow to take connections after it says it is ready;
-    # -noreset keeps it from resetting, and refusing connections again, when this probe leaves.
-    for _ in $(seq 100); do
-      xwininfo -root >/dev/null 2>&1 && break
-      sleep 0.1
-    done
-    "$1" &
-    pid=$!
-    for _ in $(seq 150); do
-      xwininfo -root -tree | grep -q "\"Spinfolio\"" && break
-      sleep 0.1
-    done
-    if ! xwininfo -root -tree | grep -q "\"Spinfolio\""; then
-      echo "the window did not show"
-      kill -KILL "$pid"
-      exit 1
-    fi
-    ls "$TMPDIR" | grep -q "^spinfoliotemp_" || { echo "no catalog folder while running"; exit 1; }
-    kill -"$2" "$pid"
-    wait "$pid"
-  ' _ "$work/program/spinfolio" "$signal" || status=$?
+  xvfb-run -e "$root/xvfb.log" -n "$display" -a -s "-screen 0 1024x768x24 -noreset" \
+    bash -c 'source "$0" && signal_shown_window "$@"' "$session" "$signal" \
+    "$work/program/spinfolio" || status=$?
 
   [ "$status" -eq 0 ] || { echo "SIG$signal: exit code $status"; cat "$root/xvfb.log"; exit 1; }
   grep -q "^Drives=0,0,0,0,0" "$HOME/.config/Spinfolio/spinfolio.ini" ||

@@ -15,6 +15,7 @@ for tool in xvfb-run xwininfo desktop-file-validate appstreamcli update-mime-dat
   command -v "$tool" >/dev/null || { echo "$tool is missing (bash scripts/dev.sh test installs it)"; exit 1; }
 done
 
+session=$(realpath "$(dirname "$0")/../e2e/window_session.sh")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 stage=$work/stage
@@ -100,26 +101,9 @@ python3 "$work/archive.py" write "$archive"
 inode_before=$(stat -c %i "$archive")
 
 status=0
-xvfb-run -e "$root/xvfb.log" -a -s "-screen 0 1024x768x24 -noreset" bash -c '
-  for _ in $(seq 100); do
-    xwininfo -root >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  "$1" "$2" &
-  pid=$!
-  for _ in $(seq 150); do
-    xwininfo -root -tree | grep -q "\"Spinfolio\"" && break
-    sleep 0.1
-  done
-  if ! xwininfo -root -tree | grep -q "\"Spinfolio\""; then
-    echo "the window did not show"
-    kill -KILL "$pid"
-    exit 1
-  fi
-  ls "$TMPDIR" | grep -q "^spinfoliotemp_" || { echo "no catalog folder while running"; exit 1; }
-  kill -TERM "$pid"
-  wait "$pid"
-' _ "$prefix/bin/spinfolio" "$archive" || status=$?
+xvfb-run -e "$root/xvfb.log" -a -s "-screen 0 1024x768x24 -noreset" \
+  bash -c 'source "$0" && signal_shown_window "$@"' "$session" TERM \
+  "$prefix/bin/spinfolio" "$archive" || status=$?
 [ "$status" -eq 0 ] || { cat "$root/xvfb.log"; fail "the installed program ended with $status"; }
 grep -q '^Drives=' "$settings/spinfolio.ini" || fail "no settings written at exit"
 tr -d '\r' <"$settings/spinfolio.ini" | grep -qxF "Archiwa=$archive" ||
