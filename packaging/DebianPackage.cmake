@@ -23,6 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's platform plugins (the X11 and Wayland windows) are loaded, not linked, and the windows'
 # fonts are replaced by Liberation Sans and DejaVu Sans.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core")
+# Without libXcursor, Qt falls back to the plain X pointers.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libxcursor1")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
