@@ -10,7 +10,7 @@ mode=${1:-start}
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev zlib1g-dev libjpeg-dev libicu-dev libgtest-dev
+  qt6-base-dev qt6-svg-dev zlib1g-dev libjpeg-dev libicu-dev libgtest-dev
   xvfb xauth x11-utils imagemagick libjpeg-turbo-progs
   fonts-liberation2 fonts-dejavu-core
   chromium python3-html5lib
