@@ -195,8 +195,10 @@ void DrawDiscIcon(QPainter& painter, const Layout& layout) {
   const QPointF centre = layout.centre;
   const qreal line = layout.line;
   const qreal outer = layout.radius - line / 2;
-  const qreal hole = std::max(small ? 1.2 : 1.5, layout.radius * 0.15);
-  const qreal clamp = layout.radius * 0.4;
+  // At the small sizes the hole is a clear 2 × 2 pixel square inside its dark ring, and the clear
+  // plastic round it at least a pixel and a half wide.
+  const qreal hole = small ? 1.5 : std::max(1.5, layout.radius * 0.15);
+  const qreal clamp = small ? std::max(3.5, layout.radius * 0.4) : layout.radius * 0.4;
   const qreal dataOuter = outer - line * 0.5;
 
   painter.setPen(Qt::NoPen);
@@ -251,7 +253,7 @@ void DrawDiscIcon(QPainter& painter, const Layout& layout) {
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(edge, line));
   painter.drawEllipse(centre, outer, outer);
-  painter.setPen(QPen(edge, small ? 0.8 : line));
+  painter.setPen(QPen(edge, line));
   painter.drawEllipse(centre, hole, hole);
 }
 
