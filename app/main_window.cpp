@@ -59,7 +59,7 @@ MainWindow::MainWindow(StartContext context, QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   prefs_.programFolder = context_.programFolder;
   setWindowTitle(QStringLiteral("Spinfolio"));
-  setWindowIcon(QIcon(IconStripIcon(0)));
+  setWindowIcon(ProgramIcon());
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSize(8);
   setFont(font);

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
-#include <QImage>
 #include <QPixmap>
 
 #include "platform/code_page.h"
@@ -15,17 +14,13 @@
 namespace spinfolio {
 namespace {
 
-// The window's icon is drawn at 16 × 16; the larger sizes repeat its pixels, so it stays as
-// sharp as drawn where the desktop wants a bigger one.
-constexpr int kIconScales[] = {1, 2, 3};
-
-// The icon at size × size as PNG bytes; nullopt when it cannot be encoded (no picture).
-std::optional<std::string> ProgramIconPng(const QImage& icon, int size) {
+// The program's icon as drawn for size × size, as PNG bytes; nullopt when it cannot be encoded
+// (no picture).
+std::optional<std::string> ProgramIconPng(int size) {
+  const QPixmap icon = ProgramIconPicture(size);
   QByteArray png;
   QBuffer buffer(&png);
-  if (icon.isNull() || !buffer.open(QIODevice::WriteOnly) ||
-      !icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-           .save(&buffer, "PNG")) {
+  if (icon.isNull() || !buffer.open(QIODevice::WriteOnly) || !icon.save(&buffer, "PNG")) {
     return std::nullopt;
   }
   return png.toStdString();
@@ -52,10 +47,8 @@ std::optional<FileFailure> AssociateArchivesWithProgram() {
       .programPath = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
       .texts = ArchiveAssociationTexts(),
       .icons = {}};
-  const QImage icon = IconStripIcon(0).toImage();
-  for (const int scale : kIconScales) {
-    const int size = picture_names::kIconSize * scale;
-    auto png = ProgramIconPng(icon, size);
+  for (const int size : picture_names::kProgramIconSizes) {
+    auto png = ProgramIconPng(size);
     if (!png)
       return FileFailure{IconPath(*places, size), std::make_error_code(std::errc::io_error)};
     association.icons.push_back({size, std::move(*png)});

@@ -3,6 +3,7 @@
 // The names under which the generator stores the pictures and the program looks them up.
 
 #include <QLatin1String>
+#include <QString>
 
 namespace spinfolio::picture_names {
 
@@ -14,6 +15,10 @@ inline constexpr QLatin1String kSuffix(".png");
 inline constexpr QLatin1String kIconStrip("ID_ICONS");
 inline constexpr int kIconSize = 16;
 inline constexpr int kIconSlots = 32;
+
+// The program's icon, drawn for each of these sizes and stored as ID_APP<size>, e.g. ID_APP48.
+inline constexpr int kProgramIconSizes[] = {16, 32, 48, 64, 128};
+inline QString ProgramIconName(int size) { return QStringLiteral("ID_APP%1").arg(size); }
 
 // The greyed copy of a button bitmap is stored as the button's name with this ending.
 inline constexpr QLatin1String kGreyedEnding("_GREY");

@@ -1,6 +1,8 @@
 #include "resources/pictures.h"
 
 #include <QtGlobal>
+#include <algorithm>
+#include <iterator>
 
 #include "resources/picture_names.h"
 
@@ -33,6 +35,18 @@ QPixmap IconStripIcon(int slot) {
   if (strip.isNull()) return {};
   return strip.copy(slot * picture_names::kIconSize, 0, picture_names::kIconSize,
                     picture_names::kIconSize);
+}
+
+QPixmap ProgramIconPicture(int size) {
+  const auto& sizes = picture_names::kProgramIconSizes;
+  if (std::find(std::begin(sizes), std::end(sizes), size) == std::end(sizes)) return {};
+  return Load(picture_names::ProgramIconName(size));
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const int size : picture_names::kProgramIconSizes) icon.addPixmap(ProgramIconPicture(size));
+  return icon;
 }
 
 QPixmap GreyedBitmap(QStringView name) {

@@ -3,6 +3,7 @@
 // The pictures of the main window, drawn at build time by resources/generator and compiled into
 // the program as resources.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QStringView>
 
@@ -14,6 +15,12 @@ QPixmap ProgramBitmap(QStringView name);
 
 // Icon slot 0..31 of the icon strip, 16 × 16; a null pixmap outside that range.
 QPixmap IconStripIcon(int slot);
+
+// The program's icon drawn at size × size, for a size of picture_names::kProgramIconSizes; a
+// null pixmap for any other size.
+QPixmap ProgramIconPicture(int size);
+// The program's icon with every size drawn for it, as the window and the desktop show it.
+QIcon ProgramIcon();
 
 // The greyed (disabled-looking) copy of a 48 × 48 page button, given the button's name with or
 // without its state digit ("ID_ZGE", "ID_ZGE1", "ID_ZGE2") or the greyed name itself.

@@ -10,7 +10,7 @@ mode=${1:-start}
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev zlib1g-dev libjpeg-dev libicu-dev libgtest-dev scdoc
+  qt6-base-dev qt6-svg-dev zlib1g-dev libjpeg-dev libicu-dev libgtest-dev scdoc
   xvfb xauth x11-utils imagemagick libjpeg-turbo-progs
   desktop-file-utils appstream shared-mime-info dpkg-dev lintian
   fonts-liberation2 fonts-dejavu-core

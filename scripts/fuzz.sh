@@ -85,7 +85,7 @@ run_all() {
 
 total_start=$(date +%s)
 timed "packages" install_packages clang libfuzzer-14-dev cmake ninja-build pkg-config \
-  qt6-base-dev zlib1g-dev libjpeg-dev libicu-dev scdoc
+  qt6-base-dev qt6-svg-dev zlib1g-dev libjpeg-dev libicu-dev scdoc
 timed "configure and build" configure_and_build
 if ! run_all; then
   echo "fuzzing failed; the inputs that fail are in $build/fuzz/<target>/findings" >&2

@@ -2,6 +2,7 @@
 // resource collection file that lists them.
 //
 //   picture_generator OUTPUT_FOLDER [--sheet CONTACT_SHEET.png]
+//   picture_generator --desktop-icons FOLDER   (the program's icon tree, FOLDER/hicolor)
 //
 // Run it with QT_QPA_PLATFORM=offscreen; it needs no display.
 
@@ -14,6 +15,7 @@
 
 #include "resources/drawing/canvas.h"
 #include "resources/generator/contact_sheet.h"
+#include "resources/generator/desktop_icons.h"
 #include "resources/generator/picture_groups.h"
 
 namespace {
@@ -28,6 +30,10 @@ int Fail(const QString& message) {
 int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);
   const QStringList arguments = application.arguments();
+  if (arguments.size() == 3 && arguments[1] == QLatin1String("--desktop-icons")) {
+    const auto failure = spinfolio::generator::WriteDesktopIcons(arguments[2]);
+    return failure ? Fail(*failure) : 0;
+  }
   QString outputFolder;
   QString sheetFile;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -51,6 +57,7 @@ int main(int argc, char** argv) {
   pictures += ButtonPictures();
   pictures += IconStripPictures();
   pictures += DrivePictures();
+  pictures += ProgramIconPictures();
 
   // The collection file is rewritten on every run, so the resource compiler runs again whenever
   // the pictures may have changed.

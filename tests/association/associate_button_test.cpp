@@ -14,6 +14,8 @@
 #include "catalog/open_catalog.h"
 #include "common/file_ops.h"
 #include "options/options_page.h"
+#include "resources/picture_names.h"
+#include "resources/pictures.h"
 #include "shell/preferences.h"
 #include "tests/association/installed_tool.h"
 #include "tests/options/options_page_parts.h"
@@ -54,11 +56,15 @@ TEST_F(AssociateButtonTest, WritesTheAssociationSilently) {
   const std::string program =
       QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
   EXPECT_NE(ReadFile(desktopEntry()).find("\nExec=\"" + program + "\" %f\n"), std::string::npos);
-  for (const int size : {16, 32, 48}) {
+  // Every size of the program's icon as drawn for it, not another size scaled.
+  for (const int size : picture_names::kProgramIconSizes) {
+    SCOPED_TRACE(size);
     const std::string side = std::to_string(size);
     const QImage icon(QString::fromStdString(environment.dataHome() + "icons/hicolor/" + side +
                                              "x" + side + "/apps/spinfolio.png"));
     EXPECT_EQ(icon.size(), QSize(size, size));
+    EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
+              ProgramIconPicture(size).toImage().convertToFormat(QImage::Format_ARGB32));
   }
   EXPECT_EQ(ReadFile(mimeapps()),
             "[Default Applications]\r\ntext/plain=editor.desktop\r\n"

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <array>
 #include <vector>
@@ -110,6 +112,17 @@ TEST(Pictures, EveryDriveKindHasItsOwnPicture) {
   for (int kind = 0; kind < 6; ++kind) drives.push_back(DrivePicture(kind));
   ExpectDrawnAndDifferent(drives);
   EXPECT_TRUE(DrivePicture(6).isNull());
+}
+
+TEST(Pictures, TheProgramIconHasEachSizeDrawnForIt) {
+  const QList<QSize> sizes = {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64),
+                              QSize(128, 128)};
+  for (const QSize& size : sizes) {
+    SCOPED_TRACE(size.width());
+    EXPECT_EQ(ProgramIconPicture(size.width()).size(), size);
+  }
+  EXPECT_TRUE(ProgramIconPicture(24).isNull());
+  EXPECT_EQ(ProgramIcon().availableSizes(), sizes);
 }
 
 TEST(Pictures, TabPiecesAndTitleStripHaveTheirSizes) {

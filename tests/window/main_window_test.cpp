@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
@@ -14,6 +16,7 @@
 #include <QToolButton>
 
 #include "options/options_page.h"
+#include "resources/pictures.h"
 #include "shell/about_box.h"
 #include "shell/picture_button.h"
 #include "shell/radio_group.h"
@@ -42,6 +45,17 @@ TEST_F(StartupFixture, WindowIsShapedLikeItsTitleStripOverItsBody) {
   EXPECT_EQ(Find<PictureButton>(*form, "Image2")->geometry(), QRect(575, 3, 16, 16));
   EXPECT_EQ(Find<PictureButton>(*form, "Image48")->geometry(), QRect(599, 3, 16, 16));
   EXPECT_EQ(Find<PictureButton>(*form, "Image1")->geometry(), QRect(623, 3, 16, 16));
+}
+
+TEST_F(StartupFixture, TheWindowIconIsTheProgramIconDrawnForEachSize) {
+  auto form = makeForm();
+  const QIcon icon = form->windowIcon();
+  for (const int size : {16, 32, 48}) {
+    SCOPED_TRACE(size);
+    ASSERT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+    EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+              ProgramIconPicture(size).toImage().convertToFormat(QImage::Format_ARGB32));
+  }
 }
 
 TEST_F(StartupFixture, TabsAndPagesLieWhereTheyShould) {
