@@ -57,8 +57,10 @@ class TypeItemDelegate final : public QStyledItemDelegate {
     const QPixmap icon = IconStripIcon(kTypeIcons[std::clamp(index.row(), 0, 4)]);
     painter->drawPixmap(option.rect.left() + 2, option.rect.top(), icon);
     painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    const QRect textRect(option.rect.left() + icon.width() + 4, option.rect.top() + 1,
-                         option.rect.width() - icon.width() - 4, option.rect.height() - 1);
+    // The icon's width as drawn, not its pixels: on a dense screen it has more.
+    const int iconWidth = qRound(icon.deviceIndependentSize().width());
+    const QRect textRect(option.rect.left() + iconWidth + 4, option.rect.top() + 1,
+                         option.rect.width() - iconWidth - 4, option.rect.height() - 1);
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop, index.data().toString());
     painter->restore();
   }

@@ -10,6 +10,8 @@ namespace spinfolio::picture_names {
 // Every picture lies in this folder of the resource tree, as NAME.png.
 inline constexpr QLatin1String kFolder(":/pictures/");
 inline constexpr QLatin1String kSuffix(".png");
+// The same picture drawn at twice the pixels, for screens of high density, is NAME@2x.png.
+inline constexpr QLatin1String kDoubleEnding("@2x");
 
 // The 32 icons of 16 × 16 lie side by side in one strip.
 inline constexpr QLatin1String kIconStrip("ID_ICONS");

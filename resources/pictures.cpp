@@ -1,5 +1,6 @@
 #include "resources/pictures.h"
 
+#include <QGuiApplication>
 #include <QtGlobal>
 #include <algorithm>
 #include <iterator>
@@ -19,28 +20,47 @@ static void RegisterPictures() {
 namespace spinfolio {
 namespace {
 
-QPixmap Load(const QString& name) {
+// The pixels to a unit of the picture chosen for a device pixel ratio: between 1 and 2 the
+// doubled picture scaled down looks better than the single one scaled up.
+int PictureScale(qreal devicePixelRatio) { return devicePixelRatio > 1.0 ? 2 : 1; }
+
+// QPixmap does not look for NAME@2x.png by itself (only QIcon does), so the doubled picture is
+// asked for by its own name and given its ratio.
+QPixmap Load(const QString& name, qreal devicePixelRatio) {
   RegisterPictures();
   if (name.isEmpty()) return {};
-  return QPixmap(picture_names::kFolder + name + picture_names::kSuffix);
+  const int scale = PictureScale(devicePixelRatio);
+  const QString ending = scale == 2 ? QString(picture_names::kDoubleEnding) : QString();
+  QPixmap pixmap(picture_names::kFolder + name + ending + picture_names::kSuffix);
+  pixmap.setDevicePixelRatio(scale);
+  return pixmap;
 }
 
 }  // namespace
 
-QPixmap ProgramBitmap(QStringView name) { return Load(name.toString()); }
+qreal ScreenPixelRatio() { return qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0; }
 
-QPixmap IconStripIcon(int slot) {
+QPixmap ProgramBitmap(QStringView name, qreal devicePixelRatio) {
+  return Load(name.toString(), devicePixelRatio);
+}
+
+QPixmap IconStripIcon(int slot, qreal devicePixelRatio) {
   if (slot < 0 || slot >= picture_names::kIconSlots) return {};
-  const QPixmap strip = Load(picture_names::kIconStrip);
+  const QPixmap strip = Load(picture_names::kIconStrip, devicePixelRatio);
   if (strip.isNull()) return {};
-  return strip.copy(slot * picture_names::kIconSize, 0, picture_names::kIconSize,
-                    picture_names::kIconSize);
+  // The slot is cut in the strip's pixels.
+  const int scale = PictureScale(devicePixelRatio);
+  const int size = picture_names::kIconSize * scale;
+  QPixmap icon = strip.copy(slot * size, 0, size, size);
+  icon.setDevicePixelRatio(scale);
+  return icon;
 }
 
 QPixmap ProgramIconPicture(int size) {
   const auto& sizes = picture_names::kProgramIconSizes;
   if (std::find(std::begin(sizes), std::end(sizes), size) == std::end(sizes)) return {};
-  return Load(picture_names::ProgramIconName(size));
+  // Drawn for each size, so never doubled: a dense screen takes the next size up.
+  return Load(picture_names::ProgramIconName(size), 1.0);
 }
 
 QIcon ProgramIcon() {
@@ -49,23 +69,25 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-QPixmap GreyedBitmap(QStringView name) {
+QPixmap GreyedBitmap(QStringView name, qreal devicePixelRatio) {
   QStringView base = name;
   if (base.endsWith(picture_names::kGreyedEnding)) base.chop(picture_names::kGreyedEnding.size());
   if (base.endsWith(QLatin1Char('1')) || base.endsWith(QLatin1Char('2'))) base.chop(1);
-  return Load(base.toString() + picture_names::kGreyedEnding);
+  return Load(base.toString() + picture_names::kGreyedEnding, devicePixelRatio);
 }
 
-QPixmap TabPiece(bool active, int piece) {
+QPixmap TabPiece(bool active, int piece, qreal devicePixelRatio) {
   if (piece < 0 || piece > 2) return {};
-  return Load(picture_names::kTabPieces[active ? 1 : 0][piece]);
+  return Load(picture_names::kTabPieces[active ? 1 : 0][piece], devicePixelRatio);
 }
 
-QPixmap TitleStrip() { return Load(picture_names::kTitleStrip); }
+QPixmap TitleStrip(qreal devicePixelRatio) {
+  return Load(picture_names::kTitleStrip, devicePixelRatio);
+}
 
-QPixmap DrivePicture(int kind) {
+QPixmap DrivePicture(int kind, qreal devicePixelRatio) {
   if (kind < 0 || kind >= picture_names::kDriveKinds) return {};
-  return Load(picture_names::kDrivePictures[kind]);
+  return Load(picture_names::kDrivePictures[kind], devicePixelRatio);
 }
 
 }  // namespace spinfolio

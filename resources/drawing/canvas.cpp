@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QSizeF>
 #include <QTransform>
 #include <QtMath>
 #include <algorithm>
@@ -12,8 +13,9 @@
 
 namespace spinfolio::drawing {
 
-QImage NewCanvas(int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage NewCanvas(int width, int height, int scale) {
+  QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
   image.fill(Qt::transparent);
   return image;
 }
@@ -23,8 +25,8 @@ void Prepare(QPainter& painter) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-QImage DrawnPicture(int size, Drawing draw) {
-  QImage image = NewCanvas(size, size);
+QImage DrawnPicture(int size, Drawing draw, int scale) {
+  QImage image = NewCanvas(size, size, scale);
   QPainter painter(&image);
   Prepare(painter);
   draw(painter);
@@ -306,13 +308,16 @@ QImage Lightened(const QImage& source, qreal amount) {
 }  // namespace
 
 QImage LitCopy(const QImage& normal) {
-  QImage lit = NewCanvas(normal.width(), normal.height());
+  // The glow is laid out on the drawing grid; the copy has the pixels of the normal picture.
+  const QSizeF size = normal.deviceIndependentSize();
+  const int scale = qRound(normal.devicePixelRatio());
+  QImage lit = NewCanvas(qRound(size.width()), qRound(size.height()), scale);
   QPainter painter(&lit);
   Prepare(painter);
 
   // A soft round glow behind the whole button.
-  const QPointF centre(normal.width() / 2.0, normal.height() / 2.0);
-  const qreal radius = std::min(normal.width(), normal.height()) / 2.0;
+  const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+  const qreal radius = std::min(size.width(), size.height()) / 2.0;
   QRadialGradient halo(centre, radius);
   halo.setColorAt(0.0, QColor(255, 255, 235, 190));
   halo.setColorAt(0.55, QColor(255, 255, 225, 110));

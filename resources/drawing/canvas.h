@@ -21,15 +21,17 @@ inline const QColor kPageBlue(142, 171, 229);
 // The dark outline round every shape.
 inline const QColor kOutline(38, 44, 62);
 
-// A transparent canvas.
-QImage NewCanvas(int width, int height);
+// A transparent canvas of width × height units of the drawing grid, with scale pixels to a unit
+// (its device pixel ratio), so painters opened on it draw the same picture in more pixels.
+QImage NewCanvas(int width, int height, int scale = 1);
 // Antialiased drawing and smooth scaling of drawn images.
 void Prepare(QPainter& painter);
 
 // A drawing of a square picture on a prepared painter.
 using Drawing = void (*)(QPainter&);
-// A transparent square canvas of the given size with the drawing made on it.
-QImage DrawnPicture(int size, Drawing draw);
+// A transparent square canvas of the given size (in units, at scale pixels to a unit) with the
+// drawing made on it.
+QImage DrawnPicture(int size, Drawing draw, int scale = 1);
 // A round-jointed pen for the outlines of shapes.
 QPen OutlinePen(qreal width = 1.0, const QColor& colour = kOutline);
 

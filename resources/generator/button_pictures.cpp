@@ -178,7 +178,7 @@ void DrawSwap(QPainter& painter) {
 
 }  // namespace
 
-QList<NamedPicture> ButtonPictures() {
+QList<NamedPicture> ButtonPictures(int scale) {
   const struct {
     const char* name;
     Drawing draw;
@@ -190,7 +190,7 @@ QList<NamedPicture> ButtonPictures() {
   QList<NamedPicture> pictures;
   for (const auto& button : buttons) {
     const QString name = QLatin1String(button.name);
-    const QImage normal = DrawnPicture(48, button.draw);
+    const QImage normal = DrawnPicture(48, button.draw, scale);
     // "1" is the lit picture, "2" the normal one.
     pictures.append({name + QLatin1Char('1'), LitCopy(normal)});
     pictures.append({name + QLatin1Char('2'), normal});

@@ -88,8 +88,8 @@ void MemoryModule(QPainter& p) {
 }
 
 void Folder(QPainter& p) {
-  const QPainterPath back = Polygon({{0.5, 3.5}, {5.5, 3.5}, {7, 5}, {15.5, 5}, {15.5, 13.5},
-                                     {0.5, 13.5}});
+  const QPainterPath back =
+      Polygon({{0.5, 3.5}, {5.5, 3.5}, {7, 5}, {15.5, 5}, {15.5, 13.5}, {0.5, 13.5}});
   p.setPen(OutlinePen(1.0, QColor(150, 110, 20)));
   p.setBrush(QColor(230, 180, 60));
   p.drawPath(back);
@@ -100,11 +100,12 @@ void Folder(QPainter& p) {
 
 }  // namespace
 
-QList<NamedPicture> DrivePictures() {
+QList<NamedPicture> DrivePictures(int scale) {
   const Drawing drawings[] = {OpticalDrive, UsbStick, HardDisk, NetworkDrive, MemoryModule, Folder};
   QList<NamedPicture> pictures;
   for (int kind = 0; kind < picture_names::kDriveKinds; ++kind) {
-    pictures.append({picture_names::kDrivePictures[kind], DrawnPicture(picture_names::kIconSize, drawings[kind])});
+    pictures.append({picture_names::kDrivePictures[kind],
+                     DrawnPicture(picture_names::kIconSize, drawings[kind], scale)});
   }
   return pictures;
 }

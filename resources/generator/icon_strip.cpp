@@ -448,18 +448,20 @@ constexpr Drawing kIcons[picture_names::kIconSlots] = {
     Sort,               // 31
 };
 
-QList<QImage> Icons() {
+QList<QImage> Icons(int scale) {
   QList<QImage> icons;
-  for (const Drawing draw : kIcons) icons.append(DrawnPicture(picture_names::kIconSize, draw));
+  for (const Drawing draw : kIcons) {
+    icons.append(DrawnPicture(picture_names::kIconSize, draw, scale));
+  }
   return icons;
 }
 
 }  // namespace
 
-QList<NamedPicture> IconStripPictures() {
-  const QList<QImage> icons = Icons();
-  QImage strip =
-      NewCanvas(picture_names::kIconSize * picture_names::kIconSlots, picture_names::kIconSize);
+QList<NamedPicture> IconStripPictures(int scale) {
+  const QList<QImage> icons = Icons(scale);
+  QImage strip = NewCanvas(picture_names::kIconSize * picture_names::kIconSlots,
+                           picture_names::kIconSize, scale);
   QPainter painter(&strip);
   for (int slot = 0; slot < icons.size(); ++slot) {
     painter.drawImage(slot * picture_names::kIconSize, 0, icons[slot]);

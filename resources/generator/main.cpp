@@ -12,11 +12,13 @@
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
+#include <utility>
 
 #include "resources/drawing/canvas.h"
 #include "resources/generator/contact_sheet.h"
 #include "resources/generator/desktop_icons.h"
 #include "resources/generator/picture_groups.h"
+#include "resources/picture_names.h"
 
 namespace {
 
@@ -53,23 +55,35 @@ int main(int argc, char** argv) {
     return Fail(QStringLiteral("cannot make ") + outputFolder);
 
   using namespace spinfolio::generator;
-  QList<NamedPicture> pictures = TitlePictures();
-  pictures += ButtonPictures();
-  pictures += IconStripPictures();
-  pictures += DrivePictures();
+  // Every picture is drawn twice: NAME.png at one pixel to a unit of its drawing grid and
+  // NAME@2x.png at two, for screens of high density.
+  const auto allPictures = [](int scale) {
+    QList<NamedPicture> pictures = TitlePictures(scale);
+    pictures += ButtonPictures(scale);
+    pictures += IconStripPictures(scale);
+    pictures += DrivePictures(scale);
+    return pictures;
+  };
+  // The program's icon is drawn at each of its sizes instead, and a QIcon picks among them.
+  QList<NamedPicture> pictures = allPictures(1);
   pictures += ProgramIconPictures();
+  const QList<NamedPicture> doubled = allPictures(2);
 
   // The collection file is rewritten on every run, so the resource compiler runs again whenever
   // the pictures may have changed.
   QString collection;
   QTextStream qrc(&collection);
   qrc << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
-  for (const NamedPicture& picture : pictures) {
-    const QString fileName = picture.name + QStringLiteral(".png");
-    if (!picture.image.save(folder.filePath(fileName), "PNG")) {
-      return Fail(QStringLiteral("cannot write ") + folder.filePath(fileName));
+  using spinfolio::picture_names::kDoubleEnding;
+  for (const auto& [set, ending] :
+       {std::pair{&pictures, QLatin1String()}, std::pair{&doubled, kDoubleEnding}}) {
+    for (const NamedPicture& picture : *set) {
+      const QString fileName = picture.name + ending + QStringLiteral(".png");
+      if (!picture.image.save(folder.filePath(fileName), "PNG")) {
+        return Fail(QStringLiteral("cannot write ") + folder.filePath(fileName));
+      }
+      qrc << "  <file>" << fileName << "</file>\n";
     }
-    qrc << "  <file>" << fileName << "</file>\n";
   }
   qrc << "</qresource>\n</RCC>\n";
   qrc.flush();

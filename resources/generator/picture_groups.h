@@ -14,10 +14,11 @@ struct NamedPicture {
   QImage image;
 };
 
-// The pictures of each group.
-QList<NamedPicture> TitlePictures();
-QList<NamedPicture> ButtonPictures();
-QList<NamedPicture> IconStripPictures();
-QList<NamedPicture> DrivePictures();
+// The pictures of each group, drawn at scale pixels to a unit of the drawing grid (1 or 2); a
+// picture's device pixel ratio is its scale.
+QList<NamedPicture> TitlePictures(int scale);
+QList<NamedPicture> ButtonPictures(int scale);
+QList<NamedPicture> IconStripPictures(int scale);
+QList<NamedPicture> DrivePictures(int scale);
 
 }  // namespace spinfolio::generator

@@ -46,8 +46,8 @@ QPainterPath Glyph(TitleButton button) {
   return glyph.simplified();
 }
 
-QImage TitleButtonPicture(TitleButton button, bool lit) {
-  QImage image = NewCanvas(16, 16);
+QImage TitleButtonPicture(TitleButton button, bool lit, int scale) {
+  QImage image = NewCanvas(16, 16, scale);
   QPainter painter(&image);
   Prepare(painter);
   const QRectF body(0.5, 0.5, 15, 15);
@@ -90,10 +90,10 @@ QImage TitleButtonPicture(TitleButton button, bool lit) {
 // left, a light edge inside its right border. The active tab is bright and runs into the page
 // colour at its foot; the inactive one sits two pixels lower, flatter and darker, with the page
 // edge along its foot.
-QImage WholeTab(bool active) {
+QImage WholeTab(bool active, int scale) {
   constexpr int kWidth = 26;
   constexpr int kHeight = 22;
-  QImage image = NewCanvas(kWidth, kHeight);
+  QImage image = NewCanvas(kWidth, kHeight, scale);
   QPainter painter(&image);
   Prepare(painter);
   const qreal top = active ? 0.5 : 2.5;
@@ -144,10 +144,11 @@ QImage WholeTab(bool active) {
   return image;
 }
 
-QImage TitleStripPicture() {
+QImage TitleStripPicture(int scale) {
   constexpr int kWidth = 644;
   constexpr int kHeight = 22;
-  QImage image = NewCanvas(kWidth, kHeight);
+  const QRect whole(0, 0, kWidth, kHeight);
+  QImage image = NewCanvas(kWidth, kHeight, scale);
   QPainter painter(&image);
   Prepare(painter);
 
@@ -156,14 +157,14 @@ QImage TitleStripPicture() {
   across.setColorAt(0.0, QColor(40, 70, 124));
   across.setColorAt(0.25, kTitleBlue);
   across.setColorAt(1.0, QColor(70, 110, 172));
-  painter.fillRect(image.rect(), across);
+  painter.fillRect(whole, across);
   // A soft gloss over the upper half and a darker foot.
   QLinearGradient down(0, 0, 0, kHeight);
   down.setColorAt(0.0, QColor(255, 255, 255, 56));
   down.setColorAt(0.45, QColor(255, 255, 255, 14));
   down.setColorAt(0.55, QColor(0, 0, 0, 0));
   down.setColorAt(1.0, QColor(0, 0, 30, 40));
-  painter.fillRect(image.rect(), down);
+  painter.fillRect(whole, down);
 
   // A faint disc at the left, cut by the edges of the strip.
   painter.setOpacity(0.26);
@@ -180,7 +181,7 @@ QImage TitleStripPicture() {
 
 }  // namespace
 
-QList<NamedPicture> TitlePictures() {
+QList<NamedPicture> TitlePictures(int scale) {
   QList<NamedPicture> pictures;
   const struct {
     const char* name;
@@ -190,19 +191,21 @@ QList<NamedPicture> TitlePictures() {
                  {"ID_MIN", TitleButton::kMinimize}};
   for (const auto& entry : buttons) {
     // "1" is the lit picture, "2" the normal one.
-    pictures.append(
-        {QLatin1String(entry.name) + QLatin1Char('1'), TitleButtonPicture(entry.button, true)});
-    pictures.append(
-        {QLatin1String(entry.name) + QLatin1Char('2'), TitleButtonPicture(entry.button, false)});
+    pictures.append({QLatin1String(entry.name) + QLatin1Char('1'),
+                     TitleButtonPicture(entry.button, true, scale)});
+    pictures.append({QLatin1String(entry.name) + QLatin1Char('2'),
+                     TitleButtonPicture(entry.button, false, scale)});
   }
   for (int active = 0; active < 2; ++active) {
-    const QImage tab = WholeTab(active == 1);
+    const QImage tab = WholeTab(active == 1, scale);
+    // The pieces on the drawing grid; the copies are cut in the tab's pixels.
     const QRect pieces[3] = {QRect(0, 0, 7, 22), QRect(7, 0, 16, 22), QRect(23, 0, 3, 22)};
     for (int piece = 0; piece < 3; ++piece) {
-      pictures.append({picture_names::kTabPieces[active][piece], tab.copy(pieces[piece])});
+      const QRect cut(pieces[piece].topLeft() * scale, pieces[piece].size() * scale);
+      pictures.append({picture_names::kTabPieces[active][piece], tab.copy(cut)});
     }
   }
-  pictures.append({picture_names::kTitleStrip, TitleStripPicture()});
+  pictures.append({picture_names::kTitleStrip, TitleStripPicture(scale)});
   return pictures;
 }
 

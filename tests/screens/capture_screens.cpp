@@ -3,6 +3,13 @@
 //
 //     QT_QPA_PLATFORM=offscreen build/bin/capture_screens OUT_DIR
 //
+// With SPINFOLIO_SCREENS_WHOLE set to a folder and a display (not offscreen), the five pages are
+// also taken of the whole screen with ImageMagick's import, as the user sees them, e.g. on a
+// dense screen:
+//
+//     QT_SCALE_FACTOR=2 SPINFOLIO_SCREENS_WHOLE=/tmp/whole xvfb-run -s "-screen 0 2600x1800x24"
+//       build/bin/capture_screens OUT_DIR
+//
 // (or with the folder in SPINFOLIO_SCREENS_DIR). The windows are driven only through the
 // objectNames of their controls and through mouse and keyboard input, so that the program serves
 // across refactorings of the window classes; the main window's class is named in one place only.
@@ -17,6 +24,7 @@
 #include <QImage>
 #include <QListView>
 #include <QPainter>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -153,6 +161,20 @@ class CaptureScreens : public StartupFixture {
     EXPECT_TRUE(widget->grab().save(file)) << file.toStdString();
   }
 
+  // The whole screen, when SPINFOLIO_SCREENS_WHOLE names a folder for it.
+  void saveScreen(const char* name) {
+    const QString folder = qEnvironmentVariable("SPINFOLIO_SCREENS_WHOLE");
+    if (folder.isEmpty()) return;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QTest::qWait(300);  // the window painted and shown by the display server
+    const QString file =
+        QDir(folder).filePath(prefix_ + QString::fromLatin1(name) + QStringLiteral(".png"));
+    EXPECT_EQ(QProcess::execute(QStringLiteral("import"),
+                                {QStringLiteral("-window"), QStringLiteral("root"), file}),
+              0)
+        << file.toStdString();
+  }
+
   template <typename Widget = QWidget>
   Widget* find(const char* name, QWidget* in = nullptr) {
     auto* found = (in ? in : window_.get())->findChild<Widget*>(QString::fromLatin1(name));
@@ -280,6 +302,7 @@ class CaptureScreens : public StartupFixture {
     // Browse: the filmed holiday, with its photo, description and borrower beside the window.
     choose("ComboBox1", 0);
     save(window_.get(), "browse");
+    saveScreen("browse");
     save(TopLevel("Form5"), "disc-info");
     captureMenu("menu-content", "ListBox2");
     captureMenu("menu-catalog", "ComboBox1");
@@ -295,6 +318,7 @@ class CaptureScreens : public StartupFixture {
     choose("ComboBox2", 0);
     clickRow("ListBox5", 0);
     save(window_.get(), "categories");
+    saveScreen("categories");
     captureMenu("menu-category-discs", "ListBox5");
     captureModal("file-info-disc", [&] { doubleClickRow("ListBox6", 0); });
 
@@ -304,6 +328,7 @@ class CaptureScreens : public StartupFixture {
     QTest::keyClick(find("Edit3"), Qt::Key_Return);
     clickRow("ListBox3", 0);
     save(window_.get(), "search");
+    saveScreen("search");
     captureMenu("menu-search", "ListBox3");
 
     // Management: the disc in the drive read, the editor of a new disc; change mode on the first
@@ -311,6 +336,7 @@ class CaptureScreens : public StartupFixture {
     clickTab("Panel11");
     Click(find("Image4"));
     save(window_.get(), "management-discs");
+    saveScreen("management-discs");
     captureModal("editor-add", [&] { Click(find("Image6")); });
     Click(find("RadioButton4"));
     if (auto* discs = find<QComboBox>("ComboBox4")) discs->setCurrentIndex(0);
@@ -325,6 +351,7 @@ class CaptureScreens : public StartupFixture {
     // Options.
     clickTab("Panel13");
     save(window_.get(), "options");
+    saveScreen("options");
     captureMenu("menu-drives", "ComboBox5");
     captureModal("read-filter", [&] { Click(find("BitBtn9")); });
     // Another archive opened: its path in Edit2 and its file name in the title.
