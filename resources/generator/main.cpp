@@ -65,8 +65,7 @@ int main(int argc, char** argv) {
     return pictures;
   };
   // The program's icon is drawn at each of its sizes instead, and a QIcon picks among them.
-  QList<NamedPicture> pictures = allPictures(1);
-  pictures += ProgramIconPictures();
+  const QList<NamedPicture> pictures = allPictures(1) + ProgramIconPictures();
   const QList<NamedPicture> doubled = allPictures(2);
 
   // The collection file is rewritten on every run, so the resource compiler runs again whenever
