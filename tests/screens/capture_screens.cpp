@@ -62,6 +62,8 @@ class CaptureScreens : public StartupFixture {
     for (const char* device : {"sr0", "sr1", "sdb"}) MakeFolders(drives.blockClass + "/" + device);
     WriteFile(drives.blockClass + "/sdb/removable", "1\n");
     installPackhold();
+    // The menus' export items, the only items of some menus, show only with the library there.
+    install(HTMLGEN_LIBRARY, "libhtmlgen.so");
     provideCatalog(Catalog());
     WriteFile(place("katalog.sfa"), "archive");
     WriteFile(place("katalog-graph/cd0.jpg"), Photo());
