@@ -12,7 +12,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev zlib1g-dev libjpeg-dev libicu-dev libgtest-dev scdoc
   xvfb xauth x11-utils imagemagick libjpeg-turbo-progs
-  desktop-file-utils appstream shared-mime-info dpkg-dev lintian
+  desktop-file-utils appstream shared-mime-info dpkg-dev lintian libxml2-utils groff-base
   fonts-liberation2 fonts-dejavu-core
   chromium python3-html5lib
 )

@@ -11,7 +11,7 @@ private=$2
 expected=$3
 
 for tool in xvfb-run xwininfo desktop-file-validate appstreamcli update-mime-database identify \
-  xmllint; do
+  xmllint groff python3; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (bash scripts/dev.sh test installs it)"; exit 1; }
 done
 
@@ -56,8 +56,8 @@ for png in "$prefix"/share/icons/hicolor/*x*/apps/spinfolio.png; do
   [ "$(identify -format '%wx%h' "$png")" = "$side" ] || fail "$png is not $side"
 done
 xmllint --noout "$prefix/share/icons/hicolor/scalable/apps/spinfolio.svg" || fail "icon SVG"
-# The manual page reads without a warning.
-man_warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/spinfolio.1.gz" 2>&1 >/dev/null)
+# The manual page formats without a warning.
+man_warnings=$(zcat "$prefix/share/man/man1/spinfolio.1.gz" | groff -man -Tutf8 -ww -z 2>&1)
 [ -z "$man_warnings" ] || fail "the manual page: $man_warnings"
 # No search path of the build folder is left in the installed binaries.
 for binary in "$prefix/bin/spinfolio" "$prefix/$private"/*.so; do
