@@ -38,7 +38,9 @@ for signal in TERM INT HUP; do
   grep -q "^Drives=0,0,0,0,0" "$HOME/.config/Spinfolio/spinfolio.ini" ||
     { echo "SIG$signal: exit settings not written"; exit 1; }
   grep -q "^_SaveArch|1|" "$root/calls.log" || { echo "SIG$signal: catalog not packed"; exit 1; }
-  if ls "$TMPDIR" | grep -q "^spinfoliotemp_"; then
+  # grep without -q reads all its input: under pipefail, a writer cut off by an early exit
+  # would fail the pipe.
+  if ls "$TMPDIR" | grep "^spinfoliotemp_" >/dev/null; then
     echo "SIG$signal: catalog folder left behind"
     exit 1
   fi

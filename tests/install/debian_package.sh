@@ -39,7 +39,9 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 zlib1g libj
   qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
   grep -qFx "$needed" "$work/depends" || fail "Depends lacks $needed: $depends"
 done
-dpkg-deb --info "$package" | grep -qw md5sums || fail "no md5sums"
+# grep without -q reads all its input: under pipefail, a writer cut off by an early exit
+# would fail the pipe.
+dpkg-deb --info "$package" | grep -w md5sums >/dev/null || fail "no md5sums"
 
 # The files: the installed list under /usr, all owned by root, none writable by others.
 sed -e '/^#/d' -e "s|^PRIVATE/|$private/|" -e 's|^|usr/|' "$expected" | sort >"$work/expected"

@@ -59,9 +59,11 @@ xmllint --noout "$prefix/share/icons/hicolor/scalable/apps/spinfolio.svg" || fai
 # The manual page formats without a warning.
 man_warnings=$(zcat "$prefix/share/man/man1/spinfolio.1.gz" | groff -man -Tutf8 -ww -z 2>&1)
 [ -z "$man_warnings" ] || fail "the manual page: $man_warnings"
+# grep without -q reads all its input: under pipefail, a writer cut off by an early exit
+# would fail the pipe.
 # No search path of the build folder is left in the installed binaries.
 for binary in "$prefix/bin/spinfolio" "$prefix/$private"/*.so; do
-  if readelf -d "$binary" | grep -qE 'RPATH|RUNPATH'; then fail "$binary keeps a library path"; fi
+  if readelf -d "$binary" | grep -E 'RPATH|RUNPATH' >/dev/null; then fail "$binary keeps a library path"; fi
 done
 
 # The installed program, started as a user starts it, in a home of its own, on an archive of two
@@ -106,13 +108,13 @@ xvfb-run -e "$root/xvfb.log" -a -s "-screen 0 1024x768x24 -noreset" \
   "$prefix/bin/spinfolio" "$archive" || status=$?
 [ "$status" -eq 0 ] || { cat "$root/xvfb.log"; fail "the installed program ended with $status"; }
 grep -q '^Drives=' "$settings/spinfolio.ini" || fail "no settings written at exit"
-tr -d '\r' <"$settings/spinfolio.ini" | grep -qxF "Archiwa=$archive" ||
+tr -d '\r' <"$settings/spinfolio.ini" | grep -xF "Archiwa=$archive" >/dev/null ||
   fail "the archive was not remembered"
 [ "$(stat -c %i "$archive")" != "$inode_before" ] || fail "the catalog was not packed again"
 saved=$(python3 "$work/archive.py" read "$archive") || fail "the saved archive does not read"
 [ "$saved" = $'cd0 cd1 kat plyty <n>Films</n>\r\n<n>Music</n>\r' ] ||
   fail "the saved archive lost discs: $saved"
-if ls "$TMPDIR" | grep -q '^spinfoliotemp_'; then fail "the catalog folder was left behind"; fi
+if ls "$TMPDIR" | grep '^spinfoliotemp_' >/dev/null; then fail "the catalog folder was left behind"; fi
 
 [ "$failed" -eq 0 ] && echo "installed program: every check passed"
 exit "$failed"
